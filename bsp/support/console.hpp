@@ -34,8 +34,8 @@ struct Place {
     const char *function;
     int line;
 
-    static constexpr Place here(const char *file = __builtin_FILE(), const char *function = __builtin_FUNCTION(),
-                                int line = __builtin_LINE())
+    static constexpr Place here(const char *file = __builtin_FILE(),
+                                const char *function = __builtin_FUNCTION(), int line = __builtin_LINE())
     {
         return {file, function, line};
     }

@@ -34,8 +34,14 @@ public:
 
     [[nodiscard]] bool seek(int64_t offset) const { return platform::seek(descriptor_, offset) >= 0; }
     int32_t read(void *bytes, size_t count) const { return platform::read(descriptor_, bytes, count); }
-    int32_t write(const void *bytes, size_t count) const { return platform::write(descriptor_, bytes, count); }
-    int ioctl(uint32_t request, void *argument) const { return platform::ioctl(descriptor_, request, argument); }
+    int32_t write(const void *bytes, size_t count) const
+    {
+        return platform::write(descriptor_, bytes, count);
+    }
+    int ioctl(uint32_t request, void *argument) const
+    {
+        return platform::ioctl(descriptor_, request, argument);
+    }
 
     /// Other threads may run during these two.
     int32_t read_yielding(void *bytes, size_t count) const

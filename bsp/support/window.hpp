@@ -23,8 +23,14 @@ public:
     void store16(uint32_t offset, uint16_t value) const { platform::store16(base_ + offset, value); }
 
     /// The processor's registers and the parameter window.
-    [[nodiscard]] uint32_t load_be32(uint32_t offset) const { return big_endian(platform::load32(base_ + offset)); }
-    void store_be32(uint32_t offset, uint32_t value) const { platform::store32(base_ + offset, big_endian(value)); }
+    [[nodiscard]] uint32_t load_be32(uint32_t offset) const
+    {
+        return big_endian(platform::load32(base_ + offset));
+    }
+    void store_be32(uint32_t offset, uint32_t value) const
+    {
+        platform::store32(base_ + offset, big_endian(value));
+    }
 
     [[nodiscard]] uint32_t load_le32(uint32_t offset) const
     {

@@ -1,0 +1,38 @@
+# Defines the targets `mbedcrypto` and `npth` and, for the tests, `GTest::gmock`.
+find_package(Threads REQUIRED)
+
+if(BSP_EMULATED_DEPENDENCIES)
+  # Debian has no PowerPC builds of these: two come from its source packages, nPth from a stand-in.
+  set(mbedtls ${PROJECT_SOURCE_DIR}/build/deps/mbedtls)
+  file(GLOB sources ${mbedtls}/library/*.c)
+  list(FILTER sources EXCLUDE REGEX "/(ssl_[^/]*|x509[^/]*|net_sockets|debug|certs|pkcs11)\\.c$")
+  add_library(mbedcrypto SHARED ${sources})
+  target_include_directories(mbedcrypto SYSTEM PUBLIC ${mbedtls}/include)
+  set_target_properties(mbedcrypto PROPERTIES SOVERSION 7)
+
+  add_library(npth SHARED sim/npth/npth.c)
+  target_include_directories(npth PUBLIC sim/npth)
+  target_link_libraries(npth PUBLIC Threads::Threads)
+  set_target_properties(npth PROPERTIES SOVERSION 0)
+
+  set(gtest /usr/src/googletest/googletest)
+  set(gmock /usr/src/googletest/googlemock)
+  add_library(gmock STATIC EXCLUDE_FROM_ALL ${gtest}/src/gtest-all.cc ${gmock}/src/gmock-all.cc)
+  target_include_directories(gmock SYSTEM PUBLIC ${gtest}/include ${gmock}/include PRIVATE ${gtest} ${gmock})
+  target_compile_options(gmock PRIVATE -O1)
+  add_library(GTest::gmock ALIAS gmock)
+else()
+  function(import_library name header)
+    find_library(${name}_LIBRARY ${name} REQUIRED)
+    find_path(${name}_INCLUDE_DIR ${header} REQUIRED)
+    add_library(${name} INTERFACE)
+    target_include_directories(${name} SYSTEM INTERFACE ${${name}_INCLUDE_DIR})
+    target_link_libraries(${name} INTERFACE ${${name}_LIBRARY} Threads::Threads)
+  endfunction()
+
+  import_library(mbedcrypto mbedtls/pkcs5.h)
+  import_library(npth npth.h)
+  if(BSP_VIRTUAL_BOARD)
+    find_package(GTest CONFIG REQUIRED)
+  endif()
+endif()
