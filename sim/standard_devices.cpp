@@ -1,11 +1,21 @@
 #include "sim/core/board.hpp"
+#include "sim/devices/cpld.hpp"
+#include "sim/devices/cpld_mdio.hpp"
+#include "sim/devices/gpio.hpp"
+#include "sim/devices/msi.hpp"
 #include "sim/devices/uio.hpp"
+#include "sim/devices/ulpi.hpp"
 
 namespace sim {
 
 void fit_standard_devices(Board &board)
 {
     board.device<Uio>();
+    board.device<Gpio>();
+    board.device<Msi>();
+    board.device<Ulpi>();
+    board.device<Cpld>();
+    board.device<CpldMdio>();
 }
 
 }  // namespace sim

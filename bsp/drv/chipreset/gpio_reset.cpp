@@ -29,7 +29,8 @@ uint32_t BSPRST_GpioResetChipWithDelay(uint32_t u32ChipId, uint32_t u32Delay)
         printf("\r\nGpio Config Data Not Init!");
         return kFailed;
     }
-    const auto pin = static_cast<uint32_t>(reinterpret_cast<uintptr_t>(BCDB_GetBoardCfgDBEndByKey(pins, u32ChipId)));
+    const auto pin =
+        static_cast<uint32_t>(reinterpret_cast<uintptr_t>(BCDB_GetBoardCfgDBEndByKey(pins, u32ChipId)));
     if (pin == kNoPin) {
         printf("\r\nChip Id[0x%x] not exist! ", u32ChipId);
         return kFailed;

@@ -47,7 +47,8 @@ uint32_t CPLDDRV_I2cUnlock(uint32_t u32I2cBusId)
     const uint32_t enable_bit = map->au32RegUnlockEnBit[u32I2cBusId];
     const uint32_t scl_bit = map->au32RegUnlockSclBit[u32I2cBusId];
     const uint32_t sda_bit = map->au32RegUnlockSdaBit[u32I2cBusId];
-    if (channel == kAbsent || enable_bit == kAbsent || scl_bit == kAbsent || sda_bit == kAbsent) return kFailed;
+    if (channel == kAbsent || enable_bit == kAbsent || scl_bit == kAbsent || sda_bit == kAbsent)
+        return kFailed;
 
     direct.write(map->u32RegAddrChannel, low_byte(channel));
     direct.write(map->u32RegAddrUnlockEn, low_byte(bit(enable_bit)));

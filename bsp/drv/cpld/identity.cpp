@@ -101,7 +101,8 @@ uint64_t CPLDDRV_GetCPLDVersion(uint32_t u32ChipId)
     if (!base) return 0;
 
     uint64_t version = 0;
-    for (uint32_t reg = kVersionFirst; reg <= kVersionLast; ++reg) version = version << 8 | direct.read(*base + reg);
+    for (uint32_t reg = kVersionFirst; reg <= kVersionLast; ++reg)
+        version = version << 8 | direct.read(*base + reg);
     return version;
 }
 

@@ -97,7 +97,8 @@ void CPLD_ReadReg8Bit(uint32_t ulNum, uint32_t ulRegOffset, uint8_t *pucOut)
 
 void CPLD_WriteReg16Bit(uint32_t ulNum, uint32_t ulRegOffset, uint8_t ucData)
 {
-    if (const Window window = word_window(ulNum, ulRegOffset)) window.store16(ulRegOffset * kWordBytes, ucData);
+    if (const Window window = word_window(ulNum, ulRegOffset))
+        window.store16(ulRegOffset * kWordBytes, ucData);
 }
 
 void CPLD_ReadReg16Bit(uint32_t ulNum, uint32_t ulRegOffset, uint8_t *pucOut)

@@ -27,8 +27,8 @@ public:
 
     bool address(uint8_t prtad, uint8_t devad, uint16_t regad)
     {
-        return device_ && step(mdio_choice_phy(fid(), prtad)) && stop() && step(mdio_choice_dev(fid(), devad)) &&
-               put(regad) && run(CMD_ADDR) && stop();
+        return device_ && step(mdio_choice_phy(fid(), prtad)) && stop() &&
+               step(mdio_choice_dev(fid(), devad)) && put(regad) && run(CMD_ADDR) && stop();
     }
 
     bool put(uint16_t data) { return step(mdio_write_data(fid(), data)); }
@@ -88,8 +88,8 @@ int nlp_phy45_write(uint16_t phyaddr, uint8_t devad, uint16_t regad, uint16_t va
 
     Transfer transfer("write");
     const uint8_t port = engine_port(with_bit(phyaddr, kUpperChannels, false));
-    const bool done =
-        transfer.address(port, devad, regad) && transfer.put(val) && transfer.run(CMD_WRITE) && transfer.stop();
+    const bool done = transfer.address(port, devad, regad) && transfer.put(val) && transfer.run(CMD_WRITE) &&
+                      transfer.stop();
     return done ? kDone : kError;
 }
 

@@ -44,8 +44,10 @@ bool mdio_set_reg(int fid, uint32_t regad, uint16_t mask, uint16_t val)
 bool mdio_choice_phy(int fid, uint8_t prtad)
 {
     const board_epldinfos &info = board_epldinfo;
-    return mdio_set_reg(fid, info.mdio_reg_ch_sel, info.mdio_reg_ch_sel_mask, low_byte(bit(kChannel.of(prtad)))) &&
-           mdio_set_reg(fid, info.mdio_reg_phy_addr, info.mdio_reg_phy_addr_mask, low_byte(kPhyAddress.of(prtad)));
+    return mdio_set_reg(fid, info.mdio_reg_ch_sel, info.mdio_reg_ch_sel_mask,
+                        low_byte(bit(kChannel.of(prtad)))) &&
+           mdio_set_reg(fid, info.mdio_reg_phy_addr, info.mdio_reg_phy_addr_mask,
+                        low_byte(kPhyAddress.of(prtad)));
 }
 
 bool mdio_choice_dev(int fid, uint8_t devad)

@@ -40,7 +40,8 @@ const PortGroup *find_group(uint32_t card, uint32_t port)
 bool change_bit(uint32_t reg, uint32_t number, bool set)
 {
     uint8_t byte = 0;
-    return CPLDDEBUG_ReadReg(0, reg, &byte) == kDone && CPLDDEBUG_WriteReg(0, reg, with_bit(byte, number, set)) == kDone;
+    return CPLDDEBUG_ReadReg(0, reg, &byte) == kDone &&
+           CPLDDEBUG_WriteReg(0, reg, with_bit(byte, number, set)) == kDone;
 }
 
 int refuse(const char *line)

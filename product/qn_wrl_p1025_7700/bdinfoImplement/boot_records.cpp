@@ -49,7 +49,10 @@ public:
         return true;
     }
 
-    [[nodiscard]] uint32_t get(uint32_t field) const { return validate() ? words_.load_be32(field) : kUnreadable; }
+    [[nodiscard]] uint32_t get(uint32_t field) const
+    {
+        return validate() ? words_.load_be32(field) : kUnreadable;
+    }
 
     uint32_t set(uint32_t field, uint32_t value) const
     {
@@ -104,8 +107,8 @@ uint32_t BSP_GetBootinfo(BOOTINFO *pstBootinfo)
 {
     if (pstBootinfo == nullptr || !boot_info().validate()) return kFailed;
     const Window words(g_pstBootParaFlag);
-    *pstBootinfo = {words.load_be32(kChecksum), words.load_be32(kLoadFailTimes), words.load_be32(kHasRollback),
-                    words.load_be32(kRollbackReason)};
+    *pstBootinfo = {words.load_be32(kChecksum), words.load_be32(kLoadFailTimes),
+                    words.load_be32(kHasRollback), words.load_be32(kRollbackReason)};
     return kOk;
 }
 

@@ -42,7 +42,10 @@ public:
     }
 
     [[nodiscard]] uint32_t value() const { return field_.of(word_); }
-    void write(uint32_t value) const { Window(g_stGpioBaseAddr).store_be32(offset_, field_.replaced(word_, value)); }
+    void write(uint32_t value) const
+    {
+        Window(g_stGpioBaseAddr).store_be32(offset_, field_.replaced(word_, value));
+    }
 
 private:
     Bits field_;

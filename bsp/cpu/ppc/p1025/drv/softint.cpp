@@ -20,7 +20,8 @@ constexpr Bits kInterrupt{24, 28};
 void SOFTINT_UserInit(void)
 {
     g_u32CCSBAR = UIO_GetAddrbyDevName("ccsbar");
-    if (g_u32CCSBAR != nullptr) gp_u32MSITriggerAddr = static_cast<uint32_t *>(g_u32CCSBAR) + kMsiir / sizeof(uint32_t);
+    if (g_u32CCSBAR != nullptr)
+        gp_u32MSITriggerAddr = static_cast<uint32_t *>(g_u32CCSBAR) + kMsiir / sizeof(uint32_t);
 }
 
 void SOFTINT_Trigger(uint32_t u32IntId, uint32_t u32CoreId)
