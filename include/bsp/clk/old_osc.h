@@ -96,6 +96,10 @@ typedef struct {
 /** Guarded by the engine mutex. */
 BSP_API extern CLK_OLDOSC_STRUCT_S g_stOldOsc;
 
+/** One second of the algorithm, for a packet-source T0 that traces an ACR source. @return an engine status.
+ */
+BSP_API uint32_t CLK_FUNC_OldOscAcrPll(void);
+
 BSP_END_DECLS
 
 #endif

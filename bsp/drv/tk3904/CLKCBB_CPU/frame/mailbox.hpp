@@ -73,6 +73,15 @@ constexpr uint32_t joined(const Reply &reply, size_t first)
     return join_halves(reply[first], reply[first + 1]);
 }
 
+/// The reply's first 32-bit fields.
+template <size_t kCount>
+constexpr std::array<uint32_t, kCount> fields_of(const Reply &reply)
+{
+    std::array<uint32_t, kCount> fields{};
+    for (size_t i = 0; i < kCount; ++i) fields[i] = joined(reply, 2 * i);
+    return fields;
+}
+
 /// One exchange. `failure_line` is printed with the code of a failure.
 uint32_t send_command(Command command, const Request &request, const char *failure_line);
 uint32_t send_command(Command command, const Request &request, Reply &reply, const char *failure_line);
