@@ -1,8 +1,11 @@
 #include "sim/core/board.hpp"
+#include "sim/devices/board_info.hpp"
 #include "sim/devices/cpld.hpp"
 #include "sim/devices/cpld_mdio.hpp"
 #include "sim/devices/gpio.hpp"
+#include "sim/devices/i2c.hpp"
 #include "sim/devices/msi.hpp"
+#include "sim/devices/smi.hpp"
 #include "sim/devices/uio.hpp"
 #include "sim/devices/ulpi.hpp"
 
@@ -10,7 +13,10 @@ namespace sim {
 
 void fit_standard_devices(Board &board)
 {
+    board.device<BoardInfo>();
     board.device<Uio>();
+    board.device<Smi>();
+    board.device<I2c>();
     board.device<Gpio>();
     board.device<Msi>();
     board.device<Ulpi>();
