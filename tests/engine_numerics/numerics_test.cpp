@@ -151,6 +151,15 @@ TEST_F(Numerics, DftFindsALineAndWritesHalfTheBins)
     EXPECT_EQ(bins[0], 2);
 }
 
+TEST_F(Numerics, DftOfAnImpulseIsFlatToFullPrecision)
+{
+    Series values(480);
+    values[7] = 1;
+    std::vector<double> bins(240);
+    CLK_FUNC_CalcDFT(values.data(), 480, bins.data());
+    EXPECT_THAT(bins, Each(DoubleNear(1, 2e-15)));
+}
+
 TEST_F(Numerics, OffsetsCarryBorrowAndChangeSign)
 {
     using Offset = CLKCBB_OFFSET_STRUCT_S;

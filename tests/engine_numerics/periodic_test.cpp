@@ -1,5 +1,5 @@
 #include <cmath>
-#include <numbers>
+#include <utility>
 
 #include "tests/engine_numerics/fixture.hpp"
 
@@ -10,9 +10,19 @@ constexpr int32_t kNominalDa = 1'353'245;
 /// A delay in ns for each three-minute group.
 using Shape = std::function<double(int group)>;
 
-Shape cosine(double amplitude, double period)
+// The cosine of the angle per group.
+constexpr double kHourly = 0.9510565162951535;            // 20 groups a turn
+constexpr double kUnderTenMinutes = -0.3826834323650898;  // 3.2 groups a turn
+
+/// By recurrence, because the C library's cosine does not run under qemu-ppc.
+Shape cosine(double amplitude, double step)
 {
-    return [=](int group) { return amplitude * std::cos(2 * std::numbers::pi * group / period); };
+    return [=](int group) {
+        double previous = step;
+        double value = 1;
+        while (group-- > 0) previous = std::exchange(value, 2 * step * value - previous);
+        return amplitude * value;
+    };
 }
 
 double steady(int)
@@ -71,10 +81,10 @@ TEST_F(PeriodicCheck, DetectsOnlyASlowSwingOfHarmfulSize)
         Shape shape;
         uint32_t flag;
     } cases[] = {
-        {"hourly swing", cosine(10'000, 20), 1},
-        {"too small", cosine(4000, 20), 0},
-        {"too large", cosine(100'000, 20), 0},
-        {"too fast", cosine(10'000, 3.2), 0},
+        {"hourly swing", cosine(10'000, kHourly), 1},
+        {"too small", cosine(4000, kHourly), 0},
+        {"too large", cosine(100'000, kHourly), 0},
+        {"too fast", cosine(10'000, kUnderTenMinutes), 0},
         {"ramp", [](int group) { return 500.0 * group; }, 0},
         {"jumps between two levels", [](int group) { return (group + 5) % 20 < 10 ? 20'000 : 0; }, 0},
     };
@@ -88,7 +98,7 @@ TEST_F(PeriodicCheck, DetectsOnlyASlowSwingOfHarmfulSize)
 
 TEST_F(PeriodicCheck, FlagOutlivesARestartAndFallsAtThe24thQuietAnalysis)
 {
-    run(80, cosine(10'000, 20));
+    run(80, cosine(10'000, kHourly));
     restart();
     EXPECT_THAT(series, Each(0));
     run(24 * 40 - 1, steady);

@@ -13,6 +13,24 @@ namespace {
 
 constexpr double kTwoPi = 6.283185307179586;
 
+/// The sine of an angle from 0 to 2 pi, good to the last bit or two. It takes basic operations only, so that
+/// every target gets the same bits; the C library's also uses instructions that qemu-ppc refuses.
+double sine(double angle)
+{
+    constexpr double kQuarterTurn = kTwoPi / 4;
+    constexpr double kQuarterTurnRest = 6.123233995736766e-17;  // what a double cannot hold of pi / 2
+    const int quarters = static_cast<int>(angle / kQuarterTurn + 0.5);
+    const double x = angle - quarters * kQuarterTurn - quarters * kQuarterTurnRest;
+
+    // The Taylor series of cos x, or of sin x / x, from its smallest term outwards.
+    const bool is_cosine = quarters % 2 == 1;
+    double sum = 1;
+    for (int power = is_cosine ? 18 : 17; power > 1; power -= 2)
+        sum = 1 - x * x / (power * (power - 1)) * sum;
+    if (!is_cosine) sum *= x;
+    return quarters % 4 < 2 ? sum : -sum;
+}
+
 /// `sines` is one turn in as many steps as there are values. The cosine is read a quarter of a turn ahead.
 double magnitude(std::span<const int32_t> values, const double *sines, size_t bin)
 {
@@ -41,7 +59,7 @@ uint32_t CLK_FUNC_CalcDFT(const int32_t *Buf, uint32_t ulLen, DB *dbMag)
     }
     const Buffer<double> sines(ulLen);
     if (!sines) return fail(kExecutionFailed, "CLK FUNC CalcDFT: CLKCBB ERR FUNEXE\n");
-    for (uint32_t i = 0; i < ulLen; ++i) sines[i] = std::sin(kTwoPi * i / ulLen);
+    for (uint32_t i = 0; i < ulLen; ++i) sines[i] = sine(kTwoPi * i / ulLen);
 
     dbMag[0] = std::fabs(std::accumulate(Buf, Buf + ulLen, 0.0));
     for (uint32_t bin = 1; bin < ulLen / 2; ++bin) dbMag[bin] = magnitude({Buf, ulLen}, sines.data(), bin);
