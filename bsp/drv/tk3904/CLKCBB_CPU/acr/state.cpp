@@ -41,7 +41,7 @@ uint32_t CLKCBB_DELAYRULE_STEP_UPLIMIT[2] = {kLargestThresholdNs, kLargestThresh
 uint32_t CLKCBB_DELAYRULE_STEP_LOWLIMIT[2] = {kSmallestThresholdNs, kSmallestThresholdNs};
 double CLKCBB_PRECISE_RATIO_THRES[2] = {kStepRatio, kStepRatio};
 
-void bsp::clk::restore_acr_tunables()
+void bsp::clk::acr::restore_tunables()
 {
     CLKCBB_PKTSELECT_LEN = kWindowSeconds;
     CLKCBB_ACQUIRING_LEN = kAcquisitionWindows;
