@@ -67,7 +67,8 @@ bool choose_by_votes(uint32_t jitter, Votes &votes, uint32_t &bandwidth)
 uint32_t CLK_FUNC_AdaptiveBW(const uint32_t *ulACRMode, const uint32_t *ulAcquireEndFlag,
                              const uint32_t *ulJitterValue, uint32_t *ulBWChangeFlag)
 {
-    if (ulACRMode == nullptr || ulAcquireEndFlag == nullptr || ulJitterValue == nullptr || ulBWChangeFlag == nullptr) {
+    if (ulACRMode == nullptr || ulAcquireEndFlag == nullptr || ulJitterValue == nullptr ||
+        ulBWChangeFlag == nullptr) {
         return bad_argument("CLK FUNC AdaptiveBW: CLKCBB ERR PARA\n");
     }
     if (is_restarting()) std::ranges::fill(ulBWVote, Votes{});
@@ -78,7 +79,8 @@ uint32_t CLK_FUNC_AdaptiveBW(const uint32_t *ulACRMode, const uint32_t *ulAcquir
             choose_at_once(ulJitterValue[direction], ulBWVote[direction], bandwidth);
             ulBWChangeFlag[direction] = 0;
         } else {
-            ulBWChangeFlag[direction] = choose_by_votes(ulJitterValue[direction], ulBWVote[direction], bandwidth);
+            ulBWChangeFlag[direction] =
+                choose_by_votes(ulJitterValue[direction], ulBWVote[direction], bandwidth);
         }
     }
     return kOk;

@@ -112,7 +112,8 @@ uint32_t CLK_FUNC_DADetect(int32_t slDacData, uint32_t ulClrFlag, uint32_t *pulN
     if (pulNormalAdjFlag == nullptr || pulExcDAAdjustFlag == nullptr) return kBadArgument;
     const bool accepted = detector.judge(tie);
     *pulNormalAdjFlag = accepted;
-    if (accepted || std::max(detector.ulTIEUpCnt, detector.ulTIEDownCnt) < windows_of(kRefusalSpans)) return kOk;
+    if (accepted || std::max(detector.ulTIEUpCnt, detector.ulTIEDownCnt) < windows_of(kRefusalSpans))
+        return kOk;
 
     *pulExcDAAdjustFlag = 1;
     uint32_t suppressed = 0;

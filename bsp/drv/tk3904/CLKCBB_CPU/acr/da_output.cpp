@@ -46,7 +46,8 @@ bool directions_changed(const Pair &steers)
     if (steers == previous.ulUsefulFlagOld) return false;
     for (uint32_t direction = 0; direction < kDirections; ++direction) {
         const uint32_t steered = previous.ulUsefulFlagOld[direction];
-        const bool joins = steered == 0 && steers[direction] == 1 && previous.ulACRModeOld[direction] == kAcrNormal;
+        const bool joins =
+            steered == 0 && steers[direction] == 1 && previous.ulACRModeOld[direction] == kAcrNormal;
         if (steered == 1 || joins) return true;
     }
     return false;
@@ -112,7 +113,8 @@ uint32_t CLK_FUNC_FastFllAjust(const int32_t *slPllAdjustValue, int32_t *pslDacD
 {
     if (slPllAdjustValue == nullptr || pslDacData == nullptr) return kBadArgument;
 
-    const bool n_is_quieter = g_st3eAcrState.ulJitterValue[kDirectionN] < g_st3eAcrState.ulJitterValue[kDirectionP];
+    const bool n_is_quieter =
+        g_st3eAcrState.ulJitterValue[kDirectionN] < g_st3eAcrState.ulJitterValue[kDirectionP];
     if (one_shot_pending(kDirectionN) && (n_is_quieter || !one_shot_pending(kDirectionP))) {
         *pslDacData = wrap_add(*pslDacData, slPllAdjustValue[kDirectionN]);
     } else if (one_shot_pending(kDirectionP)) {
@@ -128,7 +130,8 @@ uint32_t CLK_FUNC_FastFllAjust(const int32_t *slPllAdjustValue, int32_t *pslDacD
 }
 
 uint32_t CLK_FUNC_PllAdjustResToDA(const uint32_t *ulACRMode, const uint32_t *ulDirectionUsefulFlag,
-                                   const uint32_t *ulBWChangeFlag, int32_t *slPllAdjustValue, int32_t *pslDacData)
+                                   const uint32_t *ulBWChangeFlag, int32_t *slPllAdjustValue,
+                                   int32_t *pslDacData)
 {
     if (ulACRMode == nullptr || ulDirectionUsefulFlag == nullptr || ulBWChangeFlag == nullptr ||
         slPllAdjustValue == nullptr || pslDacData == nullptr) {

@@ -49,7 +49,8 @@ void choose_by_jitter(const uint32_t *jitters, uint32_t *steers)
 
 }  // namespace
 
-uint32_t CLK_FUNC_InitDirectionFilterCnt(uint32_t *pMaxFilterCnt, uint32_t *pZeroFilterCnt0, uint32_t *pZeroFilterCnt1)
+uint32_t CLK_FUNC_InitDirectionFilterCnt(uint32_t *pMaxFilterCnt, uint32_t *pZeroFilterCnt0,
+                                         uint32_t *pZeroFilterCnt1)
 {
     if (pMaxFilterCnt == nullptr || pZeroFilterCnt0 == nullptr || pZeroFilterCnt1 == nullptr) {
         return bad_argument("CLK FUNC InitDirectionFilterCnt: CLKCBB ERR PARA\n");
@@ -60,7 +61,8 @@ uint32_t CLK_FUNC_InitDirectionFilterCnt(uint32_t *pMaxFilterCnt, uint32_t *pZer
     return kOk;
 }
 
-uint32_t CLK_FUNC_UpdateDirectionFilterCnt(uint32_t *pIncFilterCnt, uint32_t *pDecFilterCnt0, uint32_t *pDecFilterCnt1)
+uint32_t CLK_FUNC_UpdateDirectionFilterCnt(uint32_t *pIncFilterCnt, uint32_t *pDecFilterCnt0,
+                                           uint32_t *pDecFilterCnt1)
 {
     if (pIncFilterCnt == nullptr || pDecFilterCnt0 == nullptr || pDecFilterCnt1 == nullptr) {
         return bad_argument("CLK FUNC UpdateDirectionFilterCnt: CLKCBB ERR PARA\n");

@@ -53,7 +53,8 @@ uint32_t count_steady_slope(const int32_t *delays, uint32_t length, Evidence &ga
     const uint32_t section_length = length / kSections;
     for (uint32_t section = 0; section < kSections; ++section) {
         int32_t slope = 0;
-        if (const uint32_t code = CLK_FUNC_FFOCal(delays + section * section_length, section_length, &slope)) {
+        if (const uint32_t code =
+                CLK_FUNC_FFOCal(delays + section * section_length, section_length, &slope)) {
             return code;
         }
         if (magnitude(wrap_sub(slope, whole)) > tolerance) return kOk;

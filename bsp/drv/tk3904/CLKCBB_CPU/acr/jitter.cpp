@@ -18,7 +18,8 @@ uint32_t take_delays(const CLKCBB_PKT_SELECT_RESULT_STRUCT_S *selections, uint32
                      std::span<int32_t> delays)
 {
     const auto count = static_cast<uint32_t>(delays.size());
-    if (const uint32_t code = CLK_FUNC_GetStrPktSelArryMem(selections, count, method, direction, delays.data())) {
+    if (const uint32_t code =
+            CLK_FUNC_GetStrPktSelArryMem(selections, count, method, direction, delays.data())) {
         return fail(code, "CLK FUNC GetPDVJitterValue: CLK FUNC GetStrPktSelArryMem return is %d\n");
     }
     subtract_from_all(delays, g_stData.slDelayRule[direction]);
@@ -27,8 +28,9 @@ uint32_t take_delays(const CLKCBB_PKT_SELECT_RESULT_STRUCT_S *selections, uint32
 
 }  // namespace
 
-uint32_t CLK_FUNC_GetPDVJitterValue(const CLKCBB_PKT_SELECT_RESULT_STRUCT_S *strArry, int32_t slArryForJitter[4][181],
-                                    uint32_t ulAcquireSize, uint32_t ulDirection, uint32_t *ulUsefulDataCnt,
+uint32_t CLK_FUNC_GetPDVJitterValue(const CLKCBB_PKT_SELECT_RESULT_STRUCT_S *strArry,
+                                    int32_t slArryForJitter[4][181], uint32_t ulAcquireSize,
+                                    uint32_t ulDirection, uint32_t *ulUsefulDataCnt,
                                     uint32_t *ulArrayForJitterCnt, uint32_t *ulPdvJitter, int32_t *slEstPD)
 {
     if (strArry == nullptr || slArryForJitter == nullptr || ulUsefulDataCnt == nullptr ||
@@ -50,7 +52,8 @@ uint32_t CLK_FUNC_GetPDVJitterValue(const CLKCBB_PKT_SELECT_RESULT_STRUCT_S *str
     for (uint32_t method = 0; method < kMethods; ++method) {
         auto &history = slArryForJitter[method];
         const uint32_t count = std::min(ulUsefulDataCnt[method], longest);
-        if (const uint32_t code = CLK_FUNC_CalcPDVJitter(history, count, &ulPdvJitter[method], &slEstPD[method])) {
+        if (const uint32_t code =
+                CLK_FUNC_CalcPDVJitter(history, count, &ulPdvJitter[method], &slEstPD[method])) {
             return fail(code, "CLK FUNC GetPDVJitterValue: CLK FUNC CalcPDVJitter return is %d\n");
         }
         slEstPD[method] = rounded_mean(history, count);

@@ -33,19 +33,19 @@ struct Window {
 uint32_t advance_mode(Window &window, uint32_t direction)
 {
     switch (g_st3eAcrState.ulACRMode[direction]) {
-    case kAcrAcquiring:
-        if (const uint32_t code = CLK_FUNC_GetAquireState(window.selections, window.acquire_size, direction)) {
-            return fail(code, "CLK FUNC AcrMainProc: CLK FUNC GetAquireState return is %d\n");
-        }
-        g_st3eAcrState.ulDirChangeFlag[direction] = 0;
-        g_st3eAcrState.ulBWChangeFlag[direction] = 0;
-        return kOk;
-    case kAcrFastFll:
-        g_stState.ulLockSuccess[CLKCBB_1588_T0] = 0;
-        return checked(CLK_FUNC_GetFastFllState(direction, &window.fast_fll_stage),
-                       "CLK FUNC AcrMainProc: CLK FUNC GetFastFllState return is %d\n");
-    default:
-        return kOk;
+        case kAcrAcquiring:
+            if (const uint32_t code =
+                    CLK_FUNC_GetAquireState(window.selections, window.acquire_size, direction)) {
+                return fail(code, "CLK FUNC AcrMainProc: CLK FUNC GetAquireState return is %d\n");
+            }
+            g_st3eAcrState.ulDirChangeFlag[direction] = 0;
+            g_st3eAcrState.ulBWChangeFlag[direction] = 0;
+            return kOk;
+        case kAcrFastFll:
+            g_stState.ulLockSuccess[CLKCBB_1588_T0] = 0;
+            return checked(CLK_FUNC_GetFastFllState(direction, &window.fast_fll_stage),
+                           "CLK FUNC AcrMainProc: CLK FUNC GetFastFllState return is %d\n");
+        default: return kOk;
     }
 }
 
@@ -54,12 +54,13 @@ uint32_t examine_delays(const Window &window, uint32_t direction, uint32_t (&ulP
 {
     Histories &past = histories[direction];
     int32_t slEstPD[kMethods] = {};
-    if (const uint32_t code = CLK_FUNC_GetPDVJitterValue(window.selections, past.slArryForJitter, window.acquire_size,
-            direction, past.ulUsefulDataForJitterCnt, past.ulArryForJitterCnt, ulPDVJitter, slEstPD)) {
+    if (const uint32_t code = CLK_FUNC_GetPDVJitterValue(
+            window.selections, past.slArryForJitter, window.acquire_size, direction,
+            past.ulUsefulDataForJitterCnt, past.ulArryForJitterCnt, ulPDVJitter, slEstPD)) {
         return fail(code, "CLK FUNC AcrMainProc: CLK FUNC GetPDVJitterValue return is %d\n");
     }
-    if (const uint32_t code = CLK_FUNC_PdvJitterGreatDetect(past.slArryForJitter, direction, ulPDVJitter, slEstPD,
-            window.fast_fll_stage)) {
+    if (const uint32_t code = CLK_FUNC_PdvJitterGreatDetect(past.slArryForJitter, direction, ulPDVJitter,
+                                                            slEstPD, window.fast_fll_stage)) {
         return fail(code, "CLK FUNC AcrMainProc: CLK FUNC PdvJitterGreatDetect return is %d\n");
     }
     return checked(CLK_FUNC_SelMethodDetect(window.acquire_size, direction, ulPDVJitter),
@@ -71,19 +72,21 @@ uint32_t track_delays(Window &window, uint32_t direction, const uint32_t (&ulPDV
 {
     Histories &past = histories[direction];
     int32_t slDelayRuleShiftValue = 0;
-    if (const uint32_t code = CLK_FUNC_RefreshArryForJitter(past.slArryForJitter, past.ulUsefulDataForJitterCnt,
-            past.ulArryForJitterCnt, window.acquire_size, direction, window.slCurDelayData, ulPDVJitter,
-            &slDelayRuleShiftValue)) {
+    if (const uint32_t code = CLK_FUNC_RefreshArryForJitter(
+            past.slArryForJitter, past.ulUsefulDataForJitterCnt, past.ulArryForJitterCnt, window.acquire_size,
+            direction, window.slCurDelayData, ulPDVJitter, &slDelayRuleShiftValue)) {
         return fail(code, "CLK FUNC AcrMainProc: CLK FUNC RefreshArryForJitter return is %d\n");
     }
     const uint32_t ulFineDetectFlag = g_st3eAcrState.ulACRMode[direction] != kAcrFastFll;
-    if (const uint32_t code = CLK_FUNC_DelayRuleDetect(past.slArryForJitter, past.ulUsefulDataForJitterCnt,
-            window.acquire_size, direction, ulFineDetectFlag, slDelayRuleShiftValue)) {
+    if (const uint32_t code =
+            CLK_FUNC_DelayRuleDetect(past.slArryForJitter, past.ulUsefulDataForJitterCnt, window.acquire_size,
+                                     direction, ulFineDetectFlag, slDelayRuleShiftValue)) {
         return fail(code, "CLK FUNC AcrMainProc: CLK FUNC DelayRuleDetect return is %d\n");
     }
     int32_t slDelayForFir = 0;
-    if (const uint32_t code = CLK_FUNC_PostponeArryUpdate(past.slArryForPostpone, past.slArryForJitter,
-            window.slCurDelayData, &slDelayForFir, slDelayRuleShiftValue, window.acquire_size, direction)) {
+    if (const uint32_t code = CLK_FUNC_PostponeArryUpdate(
+            past.slArryForPostpone, past.slArryForJitter, window.slCurDelayData, &slDelayForFir,
+            slDelayRuleShiftValue, window.acquire_size, direction)) {
         return fail(code, "CLK FUNC AcrMainProc: CLK FUNC PostponeArryUpdate return is %d\n");
     }
     return checked(CLK_FUNC_AcrPll(slDelayForFir, direction, window.fast_fll_stage),
@@ -96,8 +99,9 @@ uint32_t process_direction(Window &window, uint32_t direction)
     if (const uint32_t code = advance_mode(window, direction)) return code;
     if (const uint32_t code = examine_delays(window, direction, ulPDVJitter)) return code;
     if (const uint32_t code = track_delays(window, direction, ulPDVJitter)) return code;
-    if (const uint32_t code = CLK_FUNC_FreqOffsetDetect(window.selections->slMidMin[direction], window.freq_size,
-            direction, &g_st3eAcrState.ulFreqOffsetGreatFlag)) {
+    if (const uint32_t code =
+            CLK_FUNC_FreqOffsetDetect(window.selections->slMidMin[direction], window.freq_size, direction,
+                                      &g_st3eAcrState.ulFreqOffsetGreatFlag)) {
         return fail(code, "CLK FUNC AcrMainProc: CLK FUNC FreqOffsetDetect return is %d\n");
     }
 
@@ -109,8 +113,8 @@ uint32_t process_direction(Window &window, uint32_t direction)
 
 }  // namespace
 
-uint32_t CLK_FUNC_AcrMainProc(const CLKCBB_PKT_SELECT_RESULT_STRUCT_S *strPktSelResArry, uint32_t ulAcquireSize,
-                              uint32_t ulFreqSize)
+uint32_t CLK_FUNC_AcrMainProc(const CLKCBB_PKT_SELECT_RESULT_STRUCT_S *strPktSelResArry,
+                              uint32_t ulAcquireSize, uint32_t ulFreqSize)
 {
     if (strPktSelResArry == nullptr || ulAcquireSize == 0 || ulFreqSize == 0) {
         return bad_argument("CLK FUNC AcrMainProc: CLKCBB ERR PARA\n");

@@ -34,8 +34,8 @@ void CLK_FUNC_NotAcrToAcr()
         take_dsp_da ? g_stSecondInfoFromDsp.slFromDspDA[t0] : g_stSecondInfoToDsp.slToDspKeepDA[t0];
 }
 
-uint32_t CLK_FUNC_GetAquireState(const CLKCBB_PKT_SELECT_RESULT_STRUCT_S *strPktSelResArry, uint32_t ulAcquireSize,
-                                 uint32_t ulDirection)
+uint32_t CLK_FUNC_GetAquireState(const CLKCBB_PKT_SELECT_RESULT_STRUCT_S *strPktSelResArry,
+                                 uint32_t ulAcquireSize, uint32_t ulDirection)
 {
     if (strPktSelResArry == nullptr || ulDirection >= kDirections) {
         return bad_argument("CLK FUNC GetAquireState: CLKCBB ERR PARA\n");
@@ -45,8 +45,9 @@ uint32_t CLK_FUNC_GetAquireState(const CLKCBB_PKT_SELECT_RESULT_STRUCT_S *strPkt
     if (++windows < CLKCBB_ACQUIRING_LEN) return kOk;
 
     windows = 0;
-    if (const uint32_t code = CLK_FUNC_AcrAcquire(strPktSelResArry, ulAcquireSize, ulDirection,
-            &g_stData.ulSelMethodNew[ulDirection], &g_stData.slDelayRule[ulDirection])) {
+    if (const uint32_t code =
+            CLK_FUNC_AcrAcquire(strPktSelResArry, ulAcquireSize, ulDirection,
+                                &g_stData.ulSelMethodNew[ulDirection], &g_stData.slDelayRule[ulDirection])) {
         return fail(code, "CLK FUNC GetAquireState: CLK FUNC AcrAcquire return is %d\n");
     }
     g_stData.ulSelMethod[ulDirection] = g_stData.ulSelMethodNew[ulDirection];

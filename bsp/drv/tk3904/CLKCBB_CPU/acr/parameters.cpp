@@ -66,7 +66,10 @@ void init_new_acr()
     set_both(state.ulACRMode, kAcrAcquiring);
     set_both(state.ulACRModeOld, kAcrFastFll);
     set_both(state.ulDelayRuleStepThres, 1000);
-    for (auto *pair : {&state.ulAcquiringCnt, &state.ulPktSelMethodSetMode, &state.ulSelectMethodChangeFlag, &state.ulDelayRuleShiftFlag, &state.ulCompAcquireFlag, &state.ulDirChangeFlag, &state.ulBWChangeFlag, &state.ulPdvJitterExceedFlag, &state.ulDirectionUsefulFlag, &state.ulSelMethodUpdateCnt, &state.ulFilterCnt, &state.ulFastFLLAjustFlag}) {
+    for (auto *pair : {&state.ulAcquiringCnt, &state.ulPktSelMethodSetMode, &state.ulSelectMethodChangeFlag,
+                       &state.ulDelayRuleShiftFlag, &state.ulCompAcquireFlag, &state.ulDirChangeFlag,
+                       &state.ulBWChangeFlag, &state.ulPdvJitterExceedFlag, &state.ulDirectionUsefulFlag,
+                       &state.ulSelMethodUpdateCnt, &state.ulFilterCnt, &state.ulFastFLLAjustFlag}) {
         set_both(*pair, 0);
     }
 }

@@ -30,7 +30,8 @@ int32_t scale_with_carry(int32_t input, int32_t multiplier, int32_t divisor, int
 
 uint32_t bandwidth_in_force(uint32_t direction, uint32_t fast_fll_stage)
 {
-    if (g_st3eAcrState.ulACRMode[direction] != kAcrFastFll) return g_st3eAcrState.ulAcrPllBandWidth[direction];
+    if (g_st3eAcrState.ulACRMode[direction] != kAcrFastFll)
+        return g_st3eAcrState.ulAcrPllBandWidth[direction];
     if (fast_fll_stage == 1) return 240;
     return fast_fll_stage == 2 ? 180 : 90;
 }
@@ -48,7 +49,8 @@ uint32_t CLK_FUNC_GetAcrPllPara(uint32_t ulAcrBandWidth, uint32_t ulDirection, u
 
     g_stData.slProportionMul[ulDirection] = 1;
     g_stData.slProportionDiv[ulDirection] = divisor;
-    g_stData.slIntegralMul[ulDirection] = g_st3eAcrState.ulPeriodicFlag == 0 && ulAcrBandWidth >= kNarrowestWithIntegral;
+    g_stData.slIntegralMul[ulDirection] =
+        g_st3eAcrState.ulPeriodicFlag == 0 && ulAcrBandWidth >= kNarrowestWithIntegral;
     g_stData.slIntegralDiv[ulDirection] = wrap_add(saturate<int32_t>(divisor * integral_factor * divisor), 1);
     return kOk;
 }
@@ -106,7 +108,8 @@ uint32_t CLK_FUNC_AcrPll(int32_t slCurDelay, uint32_t ulDirection, uint32_t ulFa
     // With a valid direction none of these can fail.
     int32_t proportional = 0;
     int32_t integral = 0;
-    CLK_FUNC_GetAcrPllPara(bandwidth_in_force(ulDirection, ulFastFllState), ulDirection, CLKCBB_PKTSELECT_LEN);
+    CLK_FUNC_GetAcrPllPara(bandwidth_in_force(ulDirection, ulFastFllState), ulDirection,
+                           CLKCBB_PKTSELECT_LEN);
     CLK_FUNC_AcrProportion(change, &carried.slProRemainder, ulDirection, &proportional);
     CLK_FUNC_AcrIntegral(slCurDelay, &carried.slIntRemainder, ulDirection, &integral);
     return CLK_FUNC_AcrAdjustPart(proportional, integral, mode, &g_stData.slAcrPllAdjustRes[ulDirection]);

@@ -9,7 +9,8 @@ using namespace bsp::clk::acr;
 
 uint32_t CLK_FUNC_PostponeArryUpdate(int32_t slPostponeArry[4][60], int32_t slArryForJitter[4][181],
                                      const int32_t *slCurDelayData, int32_t *pslDelayForFir,
-                                     int32_t slDelayRuleShiftValue, uint32_t ulAcquireSize, uint32_t ulDirection)
+                                     int32_t slDelayRuleShiftValue, uint32_t ulAcquireSize,
+                                     uint32_t ulDirection)
 {
     if (slPostponeArry == nullptr || slArryForJitter == nullptr || slCurDelayData == nullptr ||
         pslDelayForFir == nullptr || !fits_histories(ulDirection, ulAcquireSize)) {
@@ -33,7 +34,8 @@ uint32_t CLK_FUNC_PostponeArryUpdate(int32_t slPostponeArry[4][60], int32_t slAr
             for (int32_t &delay : line) shift_if_valid(delay, slDelayRuleShiftValue);
         }
         if (method == g_stData.ulSelMethodNew[ulDirection] && !line.empty()) *pslDelayForFir = line.back();
-        if (const uint32_t code = CLK_FUNC_SaveS32ToArry(line.data(), slCurDelayData[method], ulAcquireSize)) {
+        if (const uint32_t code =
+                CLK_FUNC_SaveS32ToArry(line.data(), slCurDelayData[method], ulAcquireSize)) {
             return fail(code, "CLK FUNC PostponeArryUpdate: CLK FUNC SaveS32ToArry return is %d\n");
         }
     }

@@ -41,7 +41,8 @@ void take_newest_delays(Rows histories, uint32_t *valid_counts, int32_t *newest)
 }
 
 /// How far the new method's delays lie above those of the method in use.
-int32_t distance_between_methods(Rows histories, const uint32_t *valid_counts, uint32_t longest, uint32_t direction)
+int32_t distance_between_methods(Rows histories, const uint32_t *valid_counts, uint32_t longest,
+                                 uint32_t direction)
 {
     const auto level = [&](uint32_t method) {
         return mean_of_newest(histories[method], std::min(valid_counts[method], longest));
@@ -65,7 +66,8 @@ uint32_t apply_shift(Rows histories, const uint32_t *valid_counts, int32_t *newe
 }  // namespace
 
 uint32_t CLK_FUNC_CompAcquire(int32_t slArryForJitter[4][181], const int32_t *slCurDelayData,
-                              const uint32_t *ulPDVJitter, uint32_t ulDirection, int32_t *pslDelayRuleShiftValue)
+                              const uint32_t *ulPDVJitter, uint32_t ulDirection,
+                              int32_t *pslDelayRuleShiftValue)
 {
     if (slArryForJitter == nullptr || slCurDelayData == nullptr || pslDelayRuleShiftValue == nullptr ||
         !fits_histories(ulDirection, 0)) {
@@ -88,7 +90,8 @@ uint32_t CLK_FUNC_CompAcquire(int32_t slArryForJitter[4][181], const int32_t *sl
     }
 
     // Half the mean makes the delay rule the average of the acquisition and of these windows.
-    *pslDelayRuleShiftValue = round_to<int32_t>(mean_of_newest(slArryForJitter[method], CLKCBB_ACQUIRING_LEN) / 2.0);
+    *pslDelayRuleShiftValue =
+        round_to<int32_t>(mean_of_newest(slArryForJitter[method], CLKCBB_ACQUIRING_LEN) / 2.0);
     g_st3eAcrState.ulDelayRuleShiftFlag[ulDirection] = 1;
     g_st3eAcrState.ulCompAcquireFlag[ulDirection] = 0;
     return kOk;
@@ -96,11 +99,12 @@ uint32_t CLK_FUNC_CompAcquire(int32_t slArryForJitter[4][181], const int32_t *sl
 
 uint32_t CLK_FUNC_RefreshArryForJitter(int32_t slArryForJitter[4][181], uint32_t *ulUsefulDataCnt,
                                        const uint32_t *ulArryForJitterCnt, uint32_t ulAcquireSize,
-                                       uint32_t ulDirection, int32_t *slCurDelayData, const uint32_t *ulPDVJitter,
-                                       int32_t *pslDelayRuleShiftValue)
+                                       uint32_t ulDirection, int32_t *slCurDelayData,
+                                       const uint32_t *ulPDVJitter, int32_t *pslDelayRuleShiftValue)
 {
     if (slArryForJitter == nullptr || ulUsefulDataCnt == nullptr || ulArryForJitterCnt == nullptr ||
-        slCurDelayData == nullptr || pslDelayRuleShiftValue == nullptr || !fits_histories(ulDirection, ulAcquireSize)) {
+        slCurDelayData == nullptr || pslDelayRuleShiftValue == nullptr ||
+        !fits_histories(ulDirection, ulAcquireSize)) {
         return bad_argument("CLK FUNC RefreshArryForJitter: CLKCBB ERR PARA\n");
     }
     int32_t &shift = *pslDelayRuleShiftValue;
@@ -108,8 +112,10 @@ uint32_t CLK_FUNC_RefreshArryForJitter(int32_t slArryForJitter[4][181], uint32_t
     if (is_acquiring(ulDirection)) return kOk;
 
     take_newest_delays(slArryForJitter, ulUsefulDataCnt, slCurDelayData);
-    const uint32_t centred_method = g_stData.ulSelMethodNew[ulDirection];  // the compensation may choose another
-    if (const uint32_t code = CLK_FUNC_CompAcquire(slArryForJitter, slCurDelayData, ulPDVJitter, ulDirection, &shift)) {
+    const uint32_t centred_method =
+        g_stData.ulSelMethodNew[ulDirection];  // the compensation may choose another
+    if (const uint32_t code =
+            CLK_FUNC_CompAcquire(slArryForJitter, slCurDelayData, ulPDVJitter, ulDirection, &shift)) {
         return fail(code, "CLK FUNC RefreshArryForJitter: CLK FUNC CompAcquire return is %d\n");
     }
 
@@ -118,7 +124,8 @@ uint32_t CLK_FUNC_RefreshArryForJitter(int32_t slArryForJitter[4][181], uint32_t
         g_st3eAcrState.ulDelayRuleShiftFlag[ulDirection] = 1;
         g_stData.slDelayJitterOld[ulDirection] = 0;
     } else if (g_st3eAcrState.ulSelectMethodChangeFlag[ulDirection] == 1) {
-        shift = distance_between_methods(slArryForJitter, ulUsefulDataCnt, estimate_length(ulAcquireSize), ulDirection);
+        shift = distance_between_methods(slArryForJitter, ulUsefulDataCnt, estimate_length(ulAcquireSize),
+                                         ulDirection);
     }
     if (consume(g_st3eAcrState.ulBWChangeFlag[ulDirection])) g_stData.slDelayJitterOld[ulDirection] = 0;
     return apply_shift(slArryForJitter, ulUsefulDataCnt, slCurDelayData, shift);
