@@ -12,7 +12,7 @@
 #include "bsp/clk/records.h"
 #include "tests/support/board_test.hpp"
 
-using Pair = std::array<uint32_t, 2>;
+using Two = std::array<uint32_t, 2>;
 
 constexpr uint32_t kAcquiring = 1;
 constexpr uint32_t kFastFll = 2;
@@ -30,7 +30,7 @@ protected:
         g_stState.ulAcrSpecifyDirection = 2;
     }
 
-    static void set(uint32_t (&words)[2], Pair values) { std::ranges::copy(values, words); }
+    static void set(uint32_t (&words)[2], Two values) { std::ranges::copy(values, words); }
 
     static void enter_normal_tracking()
     {

@@ -13,7 +13,7 @@ protected:
     }
 
     /// One window. Returns the DA less the holdover DA.
-    int32_t convert(Pair steers, std::array<int32_t, 2> results = {}, Pair bandwidth_changed = {})
+    int32_t convert(Two steers, std::array<int32_t, 2> results = {}, Two bandwidth_changed = {})
     {
         set(acr.ulDirChangeFlag, {});
         set(acr.ulBWChangeFlag, {});
@@ -47,9 +47,9 @@ TEST_F(AcrDa, BothDirectionsShareTheCorrectionAndCarryTheOddStep)
 TEST_F(AcrDa, EveryChangeOfDirectionsOrBandwidthRestartsFromTheHoldoverDa)
 {
     const struct {
-        Pair steers, bandwidth_changed;
+        Two steers, bandwidth_changed;
         int32_t da;
-        Pair rebase, restart_pll;
+        Two rebase, restart_pll;
     } windows[] = {
         {{1, 0}, {}, 0, {1, 1}, {0, 0}},     {{1, 0}, {}, -10, {0, 0}, {0, 0}},
         {{0, 1}, {}, 0, {0, 1}, {1, 0}},     {{0, 1}, {}, 20, {0, 0}, {0, 0}},
@@ -77,7 +77,7 @@ TEST_F(AcrDa, AcquisitionBeforeFastFllHoldsTheRecentMeanAndSteeringStartsFromIt)
 TEST_F(AcrDa, OneShotTakesTheQuieterPendingDirection)
 {
     const struct {
-        Pair pending, jitters;
+        Two pending, jitters;
         int32_t da;
     } cases[] = {
         {{1, 1}, {30, 30}, -100}, {{1, 1}, {30, 29}, 7}, {{1, 0}, {30, 29}, -100}, {{0, 1}, {1, 29}, 7}};
@@ -141,8 +141,8 @@ TEST_F(AcrDa, SuppressionNeedsThreeCloseDetectionsAndLastsTwoHours)
 {
     uint32_t suppressed = 0;
     // The first two are forgotten at 3601 s; those at 5000 s and 6801 s come too late to count.
-    const Pair time_and_operation[] = {{900, 1},  {1800, 1}, {3601, 0}, {5000, 1},
-                                       {5900, 1}, {6801, 1}, {6900, 1}};
+    const Two time_and_operation[] = {{900, 1},  {1800, 1}, {3601, 0}, {5000, 1},
+                                      {5900, 1}, {6801, 1}, {6900, 1}};
     for (const auto &[time, operation] : time_and_operation) {
         g_ulTk3904SecCnt = time;
         CLK_FUNC_DADetectSuppress(operation, &suppressed);

@@ -5,25 +5,21 @@
 #include <cstdint>
 
 #include "bsp/clk/acr.h"
-#include "bsp/clk/old_osc.h"
 #include "bsp/clk/records.h"
-#include "bsp/drv/tk3904/CLKCBB_CPU/frame/print.hpp"
+#include "bsp/drv/tk3904/CLKCBB_CPU/acr_checks/common.hpp"
 #include "bsp/support/wrapping.hpp"
 
 namespace bsp::clk::acr {
 
-constexpr uint32_t kMethods = 4;
-constexpr uint32_t kLongestAcquisition = 60;
-constexpr uint32_t kJitterHistoryLength = 3 * kLongestAcquisition + 1;
+using checks::is_restarting;
+using checks::kChoosableMethods;
+using checks::kLongestAcquisition;
+using checks::kLongestSeries;
+using checks::kMethodCount;
+using checks::windows_per_standard_window;
 
 /// The value of ulAcrIntoFastFllReason after a start or a change of source.
 constexpr uint32_t kFastFllAfterStart = 2;
-
-/// Whether a step has to forget what it has learnt.
-inline bool is_restarting()
-{
-    return g_stOldOsc.ModeChangeFlag == 1;
-}
 
 /// Whether a direction is in fast FLL or in the acquisition that leads there.
 inline bool is_bound_for_fast_fll(uint32_t direction)
@@ -68,14 +64,6 @@ constexpr void set_both(uint32_t (&per_direction)[kDirections], uint32_t value)
 {
     per_direction[kDirectionP] = value;
     per_direction[kDirectionN] = value;
-}
-
-/// The rounded mean of the first values of an array; 0 for none.
-inline int32_t rounded_mean(const int32_t *values, uint32_t count)
-{
-    int32_t mean = 0;
-    CLK_FUNC_CalcSLMean(values, count, &mean);
-    return mean;
 }
 
 }  // namespace bsp::clk::acr

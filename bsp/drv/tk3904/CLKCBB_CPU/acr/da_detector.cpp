@@ -3,7 +3,7 @@
 
 #include "bsp/drv/tk3904/CLKCBB_CPU/acr/common.hpp"
 #include "bsp/drv/tk3904/CLKCBB_CPU/numerics/history.hpp"
-#include "bsp/drv/tk3904/CLKCBB_CPU/numerics/rounding.hpp"
+#include "bsp/drv/tk3904/CLKCBB_CPU/numerics/statistics.hpp"
 
 using namespace bsp;
 using namespace bsp::clk;
@@ -28,7 +28,7 @@ constexpr uint32_t kSuppressSeconds = 7200;
 
 uint32_t windows_of(uint32_t spans)
 {
-    return spans * std::clamp(windows_in(30), 1U, kHistoryCapacity / kHistorySpans);
+    return spans * std::clamp(windows_per_standard_window(), 1U, kHistoryCapacity / kHistorySpans);
 }
 
 /// The TIE (time interval error) is the sum of the DA's deviations from the holdover DA, one per window.

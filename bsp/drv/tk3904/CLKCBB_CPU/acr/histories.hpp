@@ -9,7 +9,8 @@ namespace bsp::clk::acr {
 inline bool fits_histories(uint32_t direction, uint32_t acquire_size)
 {
     return direction < kDirections && acquire_size <= kLongestAcquisition &&
-           g_stData.ulSelMethod[direction] < kMethods && g_stData.ulSelMethodNew[direction] < kMethods;
+           g_stData.ulSelMethod[direction] < kMethodCount &&
+           g_stData.ulSelMethodNew[direction] < kMethodCount;
 }
 
 inline bool is_acquiring(uint32_t direction)

@@ -4,6 +4,7 @@
 #include "bsp/clk/acr_checks.h"
 #include "bsp/drv/tk3904/CLKCBB_CPU/acr/histories.hpp"
 #include "bsp/drv/tk3904/CLKCBB_CPU/numerics/history.hpp"
+#include "bsp/drv/tk3904/CLKCBB_CPU/numerics/statistics.hpp"
 
 using namespace bsp;
 using namespace bsp::clk;
@@ -40,7 +41,7 @@ uint32_t CLK_FUNC_GetPDVJitterValue(const CLKCBB_PKT_SELECT_RESULT_STRUCT_S *str
     }
     if (is_acquiring(ulDirection)) {
         if (g_st3eAcrState.ulAcquireEndFlag[ulDirection] != 1) return kOk;
-        for (uint32_t method = 0; method < kMethods; ++method) {
+        for (uint32_t method = 0; method < kMethodCount; ++method) {
             ulUsefulDataCnt[method] = ulArrayForJitterCnt[method] = ulAcquireSize;
             const std::span acquired(slArryForJitter[method], ulAcquireSize);
             if (const uint32_t code = take_delays(strArry, method, ulDirection, acquired)) return code;
@@ -49,7 +50,7 @@ uint32_t CLK_FUNC_GetPDVJitterValue(const CLKCBB_PKT_SELECT_RESULT_STRUCT_S *str
     }
 
     const uint32_t longest = estimate_length(ulAcquireSize);
-    for (uint32_t method = 0; method < kMethods; ++method) {
+    for (uint32_t method = 0; method < kMethodCount; ++method) {
         auto &history = slArryForJitter[method];
         const uint32_t count = std::min(ulUsefulDataCnt[method], longest);
         if (const uint32_t code =

@@ -12,10 +12,10 @@ namespace {
 
 /// One direction's delays, per selection method.
 struct Histories {
-    int32_t slArryForJitter[kMethods][kJitterHistoryLength];
-    uint32_t ulUsefulDataForJitterCnt[kMethods];
-    uint32_t ulArryForJitterCnt[kMethods];
-    int32_t slArryForPostpone[kMethods][kLongestAcquisition];
+    int32_t slArryForJitter[kMethodCount][kLongestSeries];
+    uint32_t ulUsefulDataForJitterCnt[kMethodCount];
+    uint32_t ulArryForJitterCnt[kMethodCount];
+    int32_t slArryForPostpone[kMethodCount][kLongestAcquisition];
 };
 
 Histories histories[kDirections];
@@ -27,7 +27,7 @@ struct Window {
     uint32_t acquire_size;
     uint32_t freq_size;
     uint32_t fast_fll_stage = 1;
-    int32_t slCurDelayData[kMethods] = {};
+    int32_t slCurDelayData[kMethodCount] = {};
 };
 
 uint32_t advance_mode(Window &window, uint32_t direction)
@@ -50,10 +50,10 @@ uint32_t advance_mode(Window &window, uint32_t direction)
 }
 
 /// Adds this window's delays to the histories, marks outliers and compares the selection methods.
-uint32_t examine_delays(const Window &window, uint32_t direction, uint32_t (&ulPDVJitter)[kMethods])
+uint32_t examine_delays(const Window &window, uint32_t direction, uint32_t (&ulPDVJitter)[kMethodCount])
 {
     Histories &past = histories[direction];
-    int32_t slEstPD[kMethods] = {};
+    int32_t slEstPD[kMethodCount] = {};
     if (const uint32_t code = CLK_FUNC_GetPDVJitterValue(
             window.selections, past.slArryForJitter, window.acquire_size, direction,
             past.ulUsefulDataForJitterCnt, past.ulArryForJitterCnt, ulPDVJitter, slEstPD)) {
@@ -68,7 +68,7 @@ uint32_t examine_delays(const Window &window, uint32_t direction, uint32_t (&ulP
 }
 
 /// Re-bases the delays, looks for a step in them and feeds the PLL with the postponed one.
-uint32_t track_delays(Window &window, uint32_t direction, const uint32_t (&ulPDVJitter)[kMethods])
+uint32_t track_delays(Window &window, uint32_t direction, const uint32_t (&ulPDVJitter)[kMethodCount])
 {
     Histories &past = histories[direction];
     int32_t slDelayRuleShiftValue = 0;
@@ -95,7 +95,7 @@ uint32_t track_delays(Window &window, uint32_t direction, const uint32_t (&ulPDV
 
 uint32_t process_direction(Window &window, uint32_t direction)
 {
-    uint32_t ulPDVJitter[kMethods] = {};
+    uint32_t ulPDVJitter[kMethodCount] = {};
     if (const uint32_t code = advance_mode(window, direction)) return code;
     if (const uint32_t code = examine_delays(window, direction, ulPDVJitter)) return code;
     if (const uint32_t code = track_delays(window, direction, ulPDVJitter)) return code;

@@ -14,8 +14,7 @@ namespace {
 
 enum Reset : uint32_t { kReacquire = 0, kRestart = 1 };
 
-/// The window's smallest delay.
-constexpr uint32_t kFirstMethod = 1;
+constexpr uint32_t kFirstMethod = checks::kMinimum;
 
 void reset_for_acquisition(uint32_t direction)
 {

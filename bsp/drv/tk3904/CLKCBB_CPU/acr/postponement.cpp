@@ -18,7 +18,7 @@ uint32_t CLK_FUNC_PostponeArryUpdate(int32_t slPostponeArry[4][60], int32_t slAr
     }
     if (is_acquiring(ulDirection)) {
         if (g_st3eAcrState.ulAcquireEndFlag[ulDirection] == 1) {
-            for (uint32_t method = 0; method < kMethods; ++method) {
+            for (uint32_t method = 0; method < kMethodCount; ++method) {
                 std::copy_n(slArryForJitter[method], ulAcquireSize, slPostponeArry[method]);
             }
         }
@@ -28,7 +28,7 @@ uint32_t CLK_FUNC_PostponeArryUpdate(int32_t slPostponeArry[4][60], int32_t slAr
 
     const bool shifted = g_st3eAcrState.ulSelectMethodChangeFlag[ulDirection] == 1 ||
                          g_st3eAcrState.ulDelayRuleShiftFlag[ulDirection] == 1;
-    for (uint32_t method = 0; method < kMethods; ++method) {
+    for (uint32_t method = 0; method < kMethodCount; ++method) {
         const std::span line(slPostponeArry[method], ulAcquireSize);
         if (shifted) {
             for (int32_t &delay : line) shift_if_valid(delay, slDelayRuleShiftValue);

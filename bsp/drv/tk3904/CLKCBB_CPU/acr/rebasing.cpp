@@ -1,7 +1,7 @@
 // Drops outliers from a direction's delay histories and shifts them when the PLL's reference moves.
 #include "bsp/drv/tk3904/CLKCBB_CPU/acr/histories.hpp"
 #include "bsp/drv/tk3904/CLKCBB_CPU/numerics/history.hpp"
-#include "bsp/drv/tk3904/CLKCBB_CPU/numerics/rounding.hpp"
+#include "bsp/drv/tk3904/CLKCBB_CPU/numerics/statistics.hpp"
 
 using namespace bsp;
 using namespace bsp::clk;
@@ -9,17 +9,14 @@ using namespace bsp::clk::acr;
 
 namespace {
 
-using Rows = int32_t (*)[kJitterHistoryLength];
-
-/// The last method, the mean delay, is never chosen.
-constexpr uint32_t kCandidateMethods = 3;
+using Rows = int32_t (*)[kLongestSeries];
 
 /// Valid windows since a compensation became pending.
 uint32_t ulCompAcquireCnt[kDirections];
 
-int32_t mean_of_newest(const int32_t (&history)[kJitterHistoryLength], uint32_t count)
+int32_t mean_of_newest(const int32_t (&history)[kLongestSeries], uint32_t count)
 {
-    return rounded_mean(history, std::min(count, kJitterHistoryLength));
+    return rounded_mean(history, std::min(count, kLongestSeries));
 }
 
 /// Clears a raised flag and tells whether it was raised.
@@ -32,7 +29,7 @@ bool consume(uint32_t &flag)
 
 void take_newest_delays(Rows histories, uint32_t *valid_counts, int32_t *newest)
 {
-    for (uint32_t method = 0; method < kMethods; ++method) {
+    for (uint32_t method = 0; method < kMethodCount; ++method) {
         newest[method] = histories[method][0];
         if (!is_invalid(newest[method])) continue;
         drop_front(histories[method]);
@@ -53,9 +50,9 @@ int32_t distance_between_methods(Rows histories, const uint32_t *valid_counts, u
 uint32_t apply_shift(Rows histories, const uint32_t *valid_counts, int32_t *newest, int32_t shift)
 {
     if (shift == 0) return kOk;
-    for (uint32_t method = 0; method < kMethods; ++method) {
+    for (uint32_t method = 0; method < kMethodCount; ++method) {
         shift_if_valid(newest[method], shift);
-        const uint32_t count = std::min(valid_counts[method], kJitterHistoryLength);
+        const uint32_t count = std::min(valid_counts[method], kLongestSeries);
         if (const uint32_t code = CLK_FUNC_S32ArryMinusOneValue(histories[method], shift, count)) {
             return fail(code, "CLK FUNC RefreshArryForJitter: CLK FUNC S32ArryMinusOneValue return is %d\n");
         }
@@ -81,7 +78,7 @@ uint32_t CLK_FUNC_CompAcquire(int32_t slArryForJitter[4][181], const int32_t *sl
     ulCompAcquireCnt[ulDirection] = 0;
 
     uint32_t &quietest = g_stData.ulSelMethodNew[ulDirection];
-    if (const uint32_t code = CLK_FUNC_CalcULMin(ulPDVJitter, kCandidateMethods, &quietest)) {
+    if (const uint32_t code = CLK_FUNC_CalcULMin(ulPDVJitter, kChoosableMethods, &quietest)) {
         return fail(code, "CLK FUNC CompAcquire: CLK FUNC CalcULMin return is %d\n");
     }
     if (quietest != method) {

@@ -8,7 +8,7 @@ namespace bsp::clk::acr {
 /// About 15 minutes of windows. It is 0 for windows longer than 30 s: every choice then applies at once.
 inline uint32_t vote_limit()
 {
-    return 30 * windows_in(30);
+    return 30 * windows_per_standard_window();
 }
 
 }  // namespace bsp::clk::acr
