@@ -6,6 +6,7 @@
 #include "sim/devices/i2c.hpp"
 #include "sim/devices/msi.hpp"
 #include "sim/devices/smi.hpp"
+#include "sim/devices/information_files.hpp"
 #include "sim/devices/uio.hpp"
 #include "sim/devices/ulpi.hpp"
 
@@ -22,6 +23,7 @@ void fit_standard_devices(Board &board)
     board.device<Ulpi>();
     board.device<Cpld>();
     board.device<CpldMdio>();
+    board.device<InformationFiles>();
 }
 
 }  // namespace sim

@@ -10,7 +10,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "bsp/uio.h"
+#include "bsp/start.h"
 #include "sim/core/board.hpp"
 #include "sim/host/shell.hpp"
 
@@ -38,7 +38,7 @@ void *find_export(const char *name)
 
 void start_board()
 {
-    EXPORTED(UIO_UsrInit)();
+    EXPORTED(BSP_SoRoot)();
 }
 
 /// Reads a line of standard input; the library's tasks run while there is none.

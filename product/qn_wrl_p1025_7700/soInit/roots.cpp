@@ -1,0 +1,106 @@
+#include <cstdio>
+
+#include "bsp/board_config.h"
+#include "bsp/board_info.h"
+#include "bsp/boot_records.h"
+#include "bsp/commands.h"
+#include "bsp/common/cmd/build_stamp.hpp"
+#include "bsp/cpld.h"
+#include "bsp/gpio.h"
+#include "bsp/host_tables.h"
+#include "bsp/i2c.h"
+#include "bsp/smi.h"
+#include "bsp/softint.h"
+#include "bsp/start.h"
+#include "bsp/support/status.hpp"
+#include "bsp/uio.h"
+
+using namespace bsp;
+
+namespace {
+
+void start_core()
+{
+    BCDB_InitBoardCfg(BDIF_GetBoardType());
+    UIO_UsrInit();
+}
+
+void start_mdio_buses()
+{
+    SMI_BUS_S *buses = nullptr;
+    SMI_DEV_S *devices = nullptr;
+    BCDB_GetSMIConfig(&buses, &devices);
+    if (buses == nullptr || devices == nullptr) return;
+
+    puts(SMIBUS_Init(buses, devices) == kOk ? "\r\nInitializing SMI Bus:OK\r" : "\r\nInitializing SMI Bus:FAIL\r");
+}
+
+enum class I2cState { kNotConfigured, kFailed, kUp };
+
+I2cState start_i2c_buses()
+{
+    IIC_BUS_S *buses = nullptr;
+    IIC_DEV_S *devices = nullptr;
+    BCDB_GetI2CConfig(0, &buses, &devices);
+    if (buses == nullptr || devices == nullptr) return I2cState::kNotConfigured;
+    if (I2CBUS_Init(buses, devices) == kOk) return I2cState::kUp;
+
+    puts("\r\nInitializing I2C Bus:FAIL\r");
+    return I2cState::kFailed;
+}
+
+void start_host_services()
+{
+    GPIO_AddrGet();
+    BSP_BdinfoInit();
+    BSP_InitQuib();
+}
+
+}  // namespace
+
+void BSP_SoRoot()
+{
+    start_core();
+    start_mdio_buses();
+    CPLDCFG_UsrInit(&g_strBspCpldTbl);
+    if (start_i2c_buses() == I2cState::kUp) puts("Initializing I2C Bus:OK\r");
+
+    start_host_services();
+    SOFTINT_UserInit();
+    BSPCMD_Init();
+
+    puts("\r\nBSP_SoRoot sucessful!\r");
+}
+
+void BSP_SoMonitorRoot()
+{
+    start_core();
+    CPLDCFG_UsrInit(&g_strBspCpldTbl);
+    start_i2c_buses();
+    start_host_services();
+}
+
+void BSP_SoZepRoot()
+{
+    start_core();
+    SOFTINT_UserInit();
+}
+
+int socpldi2c_configinit()
+{
+    constexpr uint32_t kUnlistedBoardType = 67;
+    BCDB_InitBoardCfg(kUnlistedBoardType);
+
+    const I2cState i2c = start_i2c_buses();
+    if (i2c == I2cState::kNotConfigured) puts("\r\nBCDB_GetI2CConfig:FAIL\r");
+    if (i2c != I2cState::kUp) return kFailed;
+
+    return kOk;
+}
+
+void BSP_SoCompileTime(char **outbuf)
+{
+    constexpr size_t kCapacity = 256;
+    if (outbuf == nullptr || *outbuf == nullptr) return;
+    sprintf_s(*outbuf, kCapacity, "\r\n Bsp so creation Data : %s, %s\r\n", kBuildDate, kBuildTime);
+}
