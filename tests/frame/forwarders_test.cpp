@@ -24,7 +24,8 @@ void check_forwarding(size_t slot, Result (*forwarder)(Parameters...))
     g_pstBspApi = &table;
 
     uintptr_t next = 0;
-    const std::tuple<Parameters...> arguments{(Parameters)++next...};
+    [[maybe_unused]] const auto count = [&] { return ++next; };
+    const std::tuple<Parameters...> arguments{(Parameters)count()...};
     received = {kAnswer};
     if constexpr (std::is_void_v<Result>) {
         std::apply(forwarder, arguments);
