@@ -7,6 +7,8 @@
 #include "sim/devices/msi.hpp"
 #include "sim/devices/smi.hpp"
 #include "sim/devices/information_files.hpp"
+#include "sim/devices/bootrom.hpp"
+#include "sim/devices/flash.hpp"
 #include "sim/devices/uio.hpp"
 #include "sim/devices/ulpi.hpp"
 
@@ -24,6 +26,8 @@ void fit_standard_devices(Board &board)
     board.device<Cpld>();
     board.device<CpldMdio>();
     board.device<InformationFiles>();
+    board.device<Flash>();
+    board.device<Bootrom>();
 }
 
 }  // namespace sim

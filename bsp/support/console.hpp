@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "bsp/host.h"
+#include "bsp/support/status.hpp"
 
 namespace bsp {
 
@@ -26,6 +27,25 @@ constexpr unsigned long as_ulong(Integer value)
 constexpr unsigned long long as_ullong(uint64_t value)
 {
     return value;
+}
+
+/// Prints why an operation failed and gives its result, 1.
+template <typename... Arguments>
+uint32_t fail_with(const char *format, Arguments... arguments)
+{
+    if constexpr (sizeof...(arguments) == 0) {
+        printf("%s", format);
+    } else {
+        printf(format, arguments...);
+    }
+    return kFailed;
+}
+
+/// The same for a whole line.
+inline uint32_t fail_with_line(const char *line)
+{
+    puts(line);
+    return kFailed;
 }
 
 /// A place in the source. As a default argument, `Place at = Place::here()` names the caller.

@@ -15,6 +15,9 @@ class File {
 public:
     [[nodiscard]] static File open(const char *path, int flags) { return File(platform::open(path, flags)); }
 
+    /// A file that is not open.
+    [[nodiscard]] static File none() { return File(-1); }
+
     File(File &&other) noexcept : descriptor_(other.release()) {}
     File &operator=(File &&) = delete;
     ~File() { close(); }

@@ -67,6 +67,13 @@ BSP_API uint32_t BSP_SetRollbackFlag(uint32_t u32HasRollback);
 /** Stores the caller's code for the cause of a roll-back. @return 0. */
 BSP_API uint32_t BSP_SetRollbackReason(uint32_t u32RollbackReason);
 
+/** Saves the boot record, as it stands in the window, in a piece file. @return the store's result. */
+BSP_API uint32_t BSP_RollBackRecordWrite(const char *cRollBackName);
+
+/** Loads a saved boot record, in the processor's byte order; it is all zero after a failed read.
+ *  @return the store's result, or 1 for NULL or when memory runs out. */
+BSP_API uint32_t BSP_RollBackRecordRead(const char *cRollBackName, BOOTINFO *pBootBackInfo);
+
 /** Read, set and clear the search-packet count. */
 BSP_API uint32_t BSP_GetSearchPktCnt(void);
 BSP_API void BSP_SetSearchPktCnt(uint32_t u32Cnt);

@@ -22,6 +22,12 @@ BSP_API void BSP_SoZepRoot(void);
  *  @return 0, or 1 when the I2C buses cannot be brought up. */
 BSP_API int socpldi2c_configinit(void);
 
+/** @return 1 when the first word of a partition's name contains "PIECES", else 0. */
+BSP_API uint32_t BSP_NandFlashIsMicron(void);
+
+/** @return the pieces store's medium: 1 (NOR) when there is such a partition, else 2 (NAND). */
+BSP_API uint32_t BSP_BootGetPieceFlashType(void);
+
 /** Writes a line with the library's build date and time to `*outbuf`, which holds 256 bytes.
  *  Does nothing when either pointer is NULL. */
 BSP_API void BSP_SoCompileTime(char **outbuf);

@@ -4,6 +4,8 @@
 
 #include "bsp/board_stubs.h"
 #include "bsp/cpld.h"
+#include "bsp/flash.h"
+#include "bsp/pieces.h"
 #include "bsp/support/buffer.hpp"
 
 API_FUNC_S *g_pstBspApi = nullptr;
@@ -31,6 +33,18 @@ void fill_board_services(API_FUNC_S &api)
     api.pFuncBiosVersionStringGet = QUIB_StubBiosVersionStringGet;
     api.pFuncLogicVersionGet = QUIB_StubCpldVersionGet;
     api.pFuncMemSizeGet = QUIB_StubGetMemSize;
+}
+
+void fill_storage_services(API_FUNC_S &api)
+{
+    api.pFuncFlashRead = FLASH_AdaptFlashRead;
+    api.pFuncFlashWrite = FLASH_AdaptFlashWrite;
+    api.pFuncFlashWriteDirect = FLASH_AdaptFlashWriteDirect;
+    api.pFuncFlashErase = FLASH_AdaptFlashErase;
+    api.pFuncFlashFeatureGet = FLASH_FeatureGet;
+    api.pFuncPiecesRead = BSP_VfsPiecesFileRead;
+    api.pFuncPiecesWrite = BSP_VfsPiecesFileWrite;
+    api.pFuncPiecesDelete = BSP_VfsPiecesFileDelete;
 }
 
 void clear_missing_services(API_FUNC_S &api)
@@ -69,5 +83,7 @@ void BSP_ConnectAPI()
 {
     if (g_pstBspApi == nullptr) return;
     fill_board_services(*g_pstBspApi);
+    fill_storage_services(*g_pstBspApi);
     clear_missing_services(*g_pstBspApi);
+    FLASH_AdaptInit();
 }

@@ -3,17 +3,21 @@
 #include "bsp/board_config.h"
 #include "bsp/board_info.h"
 #include "bsp/boot_records.h"
+#include "bsp/bootrom.h"
 #include "bsp/commands.h"
 #include "bsp/common/cmd/build_stamp.hpp"
 #include "bsp/cpld.h"
+#include "bsp/crc.h"
 #include "bsp/gpio.h"
 #include "bsp/host_tables.h"
 #include "bsp/i2c.h"
+#include "bsp/nvram.h"
 #include "bsp/smi.h"
 #include "bsp/softint.h"
 #include "bsp/start.h"
 #include "bsp/support/status.hpp"
 #include "bsp/uio.h"
+#include "product/qn_wrl_p1025_7700/soInit/stores.hpp"
 
 using namespace bsp;
 
@@ -21,6 +25,7 @@ namespace {
 
 void start_core()
 {
+    BSP_CrcInit();
     BCDB_InitBoardCfg(BDIF_GetBoardType());
     UIO_UsrInit();
 }
@@ -65,6 +70,10 @@ void BSP_SoRoot()
     CPLDCFG_UsrInit(&g_strBspCpldTbl);
     if (start_i2c_buses() == I2cState::kUp) puts("Initializing I2C Bus:OK\r");
 
+    printf("Backup Bootrom : ");
+    puts(flash_update_boot() == kOk ? "done " : "fail ");
+    start_stores("\r\nUse norflash piece", "\r\nUse nandflash piece");
+
     start_host_services();
     SOFTINT_UserInit();
     BSPCMD_Init();
@@ -75,8 +84,10 @@ void BSP_SoRoot()
 void BSP_SoMonitorRoot()
 {
     start_core();
+    if (NVRAM_INFO *nvram = BCDB_GetNvramConfig()) NVRAM_Usr_Init(nvram);
     CPLDCFG_UsrInit(&g_strBspCpldTbl);
     start_i2c_buses();
+    start_stores("\r\nMonitor use norflash piece", "\r\nMonitor use nandflash piece");
     start_host_services();
 }
 

@@ -1,0 +1,39 @@
+// The store's state, and the way between its RAM image and the two flash copies.
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "bsp/common/pieces/image.hpp"
+#include "bsp/debug.h"
+#include "bsp/pieces.h"
+#include "bsp/support/console.hpp"
+
+namespace bsp::pieces {
+
+extern uint32_t g_ulPieceAddrMain;
+extern uint32_t g_ulPieceAddrSpare;
+extern uint32_t g_ulPieceSize;  ///< of one copy
+
+/// The RAM image; empty while the store is not loaded.
+extern std::span<uint8_t> g_pucPieceBuff;
+
+/// The image's table, once BSP_VfsPiecesFileInit() has opened it.
+extern Table *open_table;
+
+uint32_t read_copy(uint32_t address, std::span<uint8_t> image);
+
+/// Loads the image and repairs the copies.
+uint32_t BSP_VfsPiecesAreaInit();
+
+/// Stamps the image and writes both copies.
+uint32_t BSP_VfsPiecesMemToFlash();
+
+/// Hands a result other than 0 to the error record, and passes it on.
+inline uint32_t recorded(uint32_t result, Place at = Place::here())
+{
+    if (result != kOk) BSP_ApiErrRec(at.file, static_cast<uint32_t>(at.line), result);
+    return result;
+}
+
+}  // namespace bsp::pieces
