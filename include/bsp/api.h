@@ -33,7 +33,8 @@ BSP_API uint32_t BSP_ApiSubBoardOnlineStatusGet(uint32_t ulSubBoardId, uint8_t *
 BSP_API uint32_t BSP_ApiSubBoardTypeGet(uint32_t ulSubBoardId, uint32_t *pulType);
 
 /** Host: a card's logic, BOM and PCB versions. */
-BSP_API uint32_t BSP_ApiSubBoardLogicVersionGet(uint32_t ulSubBoardId, uint32_t ulChipId, uint8_t *pucVersion);
+BSP_API uint32_t BSP_ApiSubBoardLogicVersionGet(uint32_t ulSubBoardId, uint32_t ulChipId,
+                                                uint8_t *pucVersion);
 BSP_API uint32_t BSP_ApiSubBoardMabVersionGet(uint32_t ulSubBoardId, uint8_t *pucVersion);
 BSP_API uint32_t BSP_ApiSubBoardPcbVersionGet(uint32_t ulSubBoardId, uint8_t *pucVersion);
 
@@ -84,8 +85,10 @@ BSP_API uint32_t BSP_ApiExpand(void *pSrc, void *pDst, uint32_t ulSrcLen, uint32
 /* Memories and stores. */
 
 /** Transfers with a named EEPROM; see EEPROM_Read() and EEPROM_Write(). */
-BSP_API uint32_t BSP_ApiE2promRead(uint32_t ulE2promId, uint32_t ulOffset, uint8_t *pucDstAddr, uint32_t ulLen, uint32_t *pulActLen);
-BSP_API uint32_t BSP_ApiE2promWrite(uint32_t ulE2promId, uint32_t ulOffset, const uint8_t *pucSrcAddr, uint32_t ulLen, uint32_t *pulActLen);
+BSP_API uint32_t BSP_ApiE2promRead(uint32_t ulE2promId, uint32_t ulOffset, uint8_t *pucDstAddr,
+                                   uint32_t ulLen, uint32_t *pulActLen);
+BSP_API uint32_t BSP_ApiE2promWrite(uint32_t ulE2promId, uint32_t ulOffset, const uint8_t *pucSrcAddr,
+                                    uint32_t ulLen, uint32_t *pulActLen);
 
 /** Flash access. The flash side is an offset in the form of a pointer; see FLASH_AdaptFlashRead(). */
 BSP_API uint32_t BSP_ApiFlashRead(uint8_t *pucDst, const uint8_t *pucSrc, uint32_t ulLen);
@@ -97,8 +100,10 @@ BSP_API uint32_t BSP_ApiFlashErase(uint8_t *pucDst, uint32_t ulLen);
 BSP_API uint32_t BSP_ApiFlashFeatureGet(uint32_t ulFeatureType, uint32_t *pulValue);
 
 /** Piece files; see BSP_VfsPiecesFileRead() and its kin. A delete always reaches flash. */
-BSP_API uint32_t BSP_ApiRomPiecesRead(const char *pcPieceName, uint32_t ulOffset, uint8_t *pucRamBuff, uint32_t ulLen, uint32_t *pulActLen);
-BSP_API uint32_t BSP_ApiRomPiecesWrite(const char *pcPieceName, uint32_t ulOffset, const uint8_t *pucRamBuff, uint32_t ulLen, uint32_t *pulActLen);
+BSP_API uint32_t BSP_ApiRomPiecesRead(const char *pcPieceName, uint32_t ulOffset, uint8_t *pucRamBuff,
+                                      uint32_t ulLen, uint32_t *pulActLen);
+BSP_API uint32_t BSP_ApiRomPiecesWrite(const char *pcPieceName, uint32_t ulOffset, const uint8_t *pucRamBuff,
+                                       uint32_t ulLen, uint32_t *pulActLen);
 BSP_API uint32_t BSP_ApiRomPiecesDelete(const char *pcPieceName);
 
 /** The memory size that the host may use, in bytes. */
@@ -111,13 +116,16 @@ BSP_API uint32_t BSP_ApiSramRead(uint8_t *pucSdramAddr, uint32_t ulSramOffset, u
 BSP_API uint32_t BSP_ApiSramWrite(uint32_t ulSramOffset, uint8_t *pucSdramAddr, uint32_t ulSize);
 
 /** Host: files by id and area. */
-BSP_API uint32_t BSP_ApiVfsWrite(uint32_t ulFileId, uint32_t ulArea, uint32_t ulOffset, uint8_t *pucRamBuffAddr, uint32_t ulRamBuffLen, uint32_t *pulActualLen);
-BSP_API uint32_t BSP_ApiVfsRead(uint32_t ulFileId, uint32_t ulArea, uint32_t ulOffset, uint8_t *pucRamBuffAddr, uint32_t ulRamBuffLen, uint32_t *pulActualLen);
+BSP_API uint32_t BSP_ApiVfsWrite(uint32_t ulFileId, uint32_t ulArea, uint32_t ulOffset,
+                                 uint8_t *pucRamBuffAddr, uint32_t ulRamBuffLen, uint32_t *pulActualLen);
+BSP_API uint32_t BSP_ApiVfsRead(uint32_t ulFileId, uint32_t ulArea, uint32_t ulOffset,
+                                uint8_t *pucRamBuffAddr, uint32_t ulRamBuffLen, uint32_t *pulActualLen);
 BSP_API uint32_t BSP_ApiVfsDelete(uint32_t ulFileId, uint32_t ulArea);
 
 /** Host: save and read a bootrom image. */
 BSP_API uint32_t BSP_ApiBiosSave(uint32_t ulBiosType, uint32_t ulArea, uint8_t *pucRamBuff, uint32_t ulLen);
-BSP_API uint32_t BSP_ApiBiosRead(uint32_t ulBiosType, uint32_t ulArea, uint8_t *pucRamBuff, uint32_t ulLen, uint32_t *pulActLen);
+BSP_API uint32_t BSP_ApiBiosRead(uint32_t ulBiosType, uint32_t ulArea, uint8_t *pucRamBuff, uint32_t ulLen,
+                                 uint32_t *pulActLen);
 
 /* Ethernet, serial ports and buses. */
 
@@ -159,10 +167,14 @@ BSP_API uint32_t BSP_ApiPmcSerialSend(uint8_t *pucData, uint32_t ulLen);
 BSP_API uint32_t BSP_ApiXmodemDownLoad(uint8_t *pucDstAddr, uint32_t ulMaxLen, uint32_t *pulActLen);
 
 /** Host: I2C and SPI transfers. */
-BSP_API uint32_t BSP_ApiIicRead(uint32_t ulDevId, uint32_t ulOffset, uint8_t *pucDstAddr, uint32_t ulLen, uint32_t *pulActLen);
-BSP_API uint32_t BSP_ApiIicWrite(uint32_t ulDevId, uint32_t ulOffset, uint8_t *pucSrcAddr, uint32_t ulLen, uint32_t *pulActLen);
-BSP_API uint32_t BSP_ApiSpiRead(uint32_t ulDevId, uint32_t ulOffset, uint8_t *pucDstAddr, uint32_t ulLen, uint32_t *pulActLen);
-BSP_API uint32_t BSP_ApiSpiWrite(uint32_t ulDevId, uint32_t ulOffset, uint8_t *pucSrcAddr, uint32_t ulLen, uint32_t *pulActLen);
+BSP_API uint32_t BSP_ApiIicRead(uint32_t ulDevId, uint32_t ulOffset, uint8_t *pucDstAddr, uint32_t ulLen,
+                                uint32_t *pulActLen);
+BSP_API uint32_t BSP_ApiIicWrite(uint32_t ulDevId, uint32_t ulOffset, uint8_t *pucSrcAddr, uint32_t ulLen,
+                                 uint32_t *pulActLen);
+BSP_API uint32_t BSP_ApiSpiRead(uint32_t ulDevId, uint32_t ulOffset, uint8_t *pucDstAddr, uint32_t ulLen,
+                                uint32_t *pulActLen);
+BSP_API uint32_t BSP_ApiSpiWrite(uint32_t ulDevId, uint32_t ulOffset, uint8_t *pucSrcAddr, uint32_t ulLen,
+                                 uint32_t *pulActLen);
 
 /* Clock, sensors, optics and power. */
 
@@ -173,7 +185,8 @@ BSP_API uint32_t BSP_ApiRtcTimeGet(uint8_t *pucHour, uint8_t *pucMinute, uint8_t
 BSP_API uint32_t BSP_ApiRtcTimeSet(uint8_t ucHour, uint8_t ucMinute, uint8_t ucSecond);
 
 /** Reads nothing on this board and returns 0. */
-BSP_API uint32_t BSP_ApiOpticRead(uint32_t ulOpticId, uint32_t ulDevAddr, uint32_t ulOffset, uint8_t *pucDstAddr, uint32_t ulLen, uint32_t *pulActLen);
+BSP_API uint32_t BSP_ApiOpticRead(uint32_t ulOpticId, uint32_t ulDevAddr, uint32_t ulOffset,
+                                  uint8_t *pucDstAddr, uint32_t ulLen, uint32_t *pulActLen);
 
 /** Host: an optical module's description, state and transmitter. */
 BSP_API uint32_t BSP_ApiOpticalBasicInfoGet(uint32_t ulOtrId, uint8_t *pucInfo);

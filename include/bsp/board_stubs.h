@@ -28,8 +28,8 @@ BSP_API uint32_t QUIB_StubBoardSlotNumGet(uint8_t *pucSlotId);
 BSP_API uint32_t QUIB_StubSlotOnlineStatusGet(uint32_t ulSlotId, uint32_t *pulStatus);
 
 /** Reads and stores nothing. @return 0, whatever the arguments. */
-BSP_API uint32_t QUIB_StubOpticRead(uint32_t ulSfpId, uint32_t ulDevAddr, uint32_t ulOffset, uint8_t *pucDstAddr,
-                                    uint32_t ulLen, uint32_t *pulActLen);
+BSP_API uint32_t QUIB_StubOpticRead(uint32_t ulSfpId, uint32_t ulDevAddr, uint32_t ulOffset,
+                                    uint8_t *pucDstAddr, uint32_t ulLen, uint32_t *pulActLen);
 
 /** BDIF_GetBootRomVersionString() for `ulBiosType` 1. @return 1 for any other type. */
 BSP_API uint32_t QUIB_StubBiosVersionStringGet(uint32_t ulBiosType, uint32_t ulArea, char *pcVersion);
@@ -50,7 +50,8 @@ BSP_API uint32_t QUIB_StubRtcTimeGet(uint8_t *pucHour, uint8_t *pucMinute, uint8
 BSP_API uint32_t QUIB_StubRtcTimeSet(uint8_t ucHour, uint8_t ucMinute, uint8_t ucSecond);
 
 /** @return the number of addresses stored, 0: this board has no PCI device. */
-BSP_API uint32_t BSP_GetPciDeviceAddress(uint32_t u32FctIdAndDevId, uint32_t *pAddrBuf, uint32_t ulEntryMaxNum);
+BSP_API uint32_t BSP_GetPciDeviceAddress(uint32_t u32FctIdAndDevId, uint32_t *pAddrBuf,
+                                         uint32_t ulEntryMaxNum);
 
 BSP_END_DECLS
 

@@ -35,7 +35,8 @@ BSP_API uint32_t FDY_FormatFlashDynaWithoutFpga(void);
 
 /** Replaces a file. Mode 1 also creates it; mode 2 always fails.
  *  @return 0, or 1: also for NULL, a length of 0, the id 0xFFFFFFFF or no room, which change nothing. */
-BSP_API uint32_t FDY_SaveFileByFileId(uint32_t u32FileId, const void *pFile, uint32_t u32FileLen, uint32_t u32Mode);
+BSP_API uint32_t FDY_SaveFileByFileId(uint32_t u32FileId, const void *pFile, uint32_t u32FileLen,
+                                      uint32_t u32Mode);
 
 /** Load a whole file, or up to `u32RdLen` bytes from `u32Offset` on.
  *  @return the bytes loaded; 0 after any failure, and when they would not fit the buffer. */
@@ -46,7 +47,8 @@ BSP_API uint32_t FDY_RandomLoadFileByFileId(uint32_t u32FileId, uint32_t u32Offs
 /** Stores a file's length in bytes. @return 0, or 1 for NULL or when the file cannot be found. */
 BSP_API uint32_t FDY_GetFileLengthByFileId(uint32_t u32FileId, uint32_t *pFileLen);
 
-/** Gives a file any other id but 0xFFFFFFFF. Of two files with one id, the earlier is found. @return 0 or 1. */
+/** Gives a file any other id but 0xFFFFFFFF. Of two files with one id, the earlier is found. @return 0 or 1.
+ */
 BSP_API uint32_t FDY_ChangeFileID(uint32_t u32FileId, uint32_t u32FileIdNew);
 
 /** Prints the layout and the files. */
@@ -61,7 +63,8 @@ BSP_API uint64_t FDY_FindDescByFileId(uint32_t u32FileId);
 /** Clears the descriptor and gives it the first free data offset. @return the first erased slot. */
 BSP_API uint64_t FDY_FindFreeDesc(FDY_FILE_DESCR_S *pDesc);
 
-/** @return the bytes to reserve: whole 8 KiB units, with 20 % to spare if there is room; 0 when it won't fit. */
+/** @return the bytes to reserve: whole 8 KiB units, with 20 % to spare if there is room; 0 when it won't fit.
+ */
 BSP_API uint32_t FDY_CalcAllocSize(uint32_t u32FileSize, uint32_t u32FreeSize);
 
 /** Give the descriptor an offset and an allocation for its length: the first for a new file (slot 0) or an

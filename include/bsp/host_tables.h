@@ -34,9 +34,12 @@ typedef struct {
     void (*pFuncStandbyForce)(void);
     uint32_t (*pFuncBoardSlotNumGet)(uint8_t *pucSlotId);
     uint32_t (*pFuncSlotOnlineStatusGet)(uint32_t ulSlotId, uint32_t *pulStatus);
-    uint32_t (*pFuncE2promRead)(uint32_t ulE2promId, uint32_t ulOffset, uint8_t *pucDstAddr, uint32_t ulLen, uint32_t *pulActLen);
-    uint32_t (*pFuncE2promWrite)(uint32_t ulE2promId, uint32_t ulOffset, const uint8_t *pucSrcAddr, uint32_t ulLen, uint32_t *pulActLen);
-    uint32_t (*pFuncOpticRead)(uint32_t ulOpticId, uint32_t ulDevAddr, uint32_t ulOffset, uint8_t *pucDstAddr, uint32_t ulLen, uint32_t *pulActLen);
+    uint32_t (*pFuncE2promRead)(uint32_t ulE2promId, uint32_t ulOffset, uint8_t *pucDstAddr, uint32_t ulLen,
+                                uint32_t *pulActLen);
+    uint32_t (*pFuncE2promWrite)(uint32_t ulE2promId, uint32_t ulOffset, const uint8_t *pucSrcAddr,
+                                 uint32_t ulLen, uint32_t *pulActLen);
+    uint32_t (*pFuncOpticRead)(uint32_t ulOpticId, uint32_t ulDevAddr, uint32_t ulOffset, uint8_t *pucDstAddr,
+                               uint32_t ulLen, uint32_t *pulActLen);
     uint32_t (*pFuncBoardRebootCauseGet)(uint8_t *pucCause);
     void (*pFuncEthDisable)(void);
     void (*pFuncEthEnable)(void);
@@ -84,7 +87,8 @@ typedef struct {
     uint32_t (*pFuncMsEthIpcSend)(void *pvMessage, uint32_t ulLen);
     uint32_t (*pFuncMsEthVpSend)(void *pvMessage, uint32_t ulLen);
     uint32_t (*pFuncBiosSave)(uint32_t ulBiosType, uint32_t ulArea, uint8_t *pucRamBuff, uint32_t ulLen);
-    uint32_t (*pFuncBiosRead)(uint32_t ulBiosType, uint32_t ulArea, uint8_t *pucRamBuff, uint32_t ulLen, uint32_t *pulActLen);
+    uint32_t (*pFuncBiosRead)(uint32_t ulBiosType, uint32_t ulArea, uint8_t *pucRamBuff, uint32_t ulLen,
+                              uint32_t *pulActLen);
     uint32_t (*pFuncLedRegister)(uint32_t ulLedType, uint32_t ulColor, uint32_t ulMode);
     ULONGFUNCPTR pFuncEtPhaseProc;
     ULONGFUNCPTR pFuncEtResultShow;
@@ -93,11 +97,15 @@ typedef struct {
     uint32_t (*pFuncMemAddrGet)(uint32_t ulMemType, uint32_t *pulMemAddr);
     uint32_t (*pFuncMemSizeGet)(uint32_t ulMemType, uint32_t *pulMemSize);
     uint32_t (*pFuncSramAddrGet)(uint32_t ulItem, uint32_t *pulAddr);
-    uint32_t (*pFuncVfsWrite)(uint32_t ulFileId, uint32_t ulArea, uint32_t ulOffset, uint8_t *pucRamBuffAddr, uint32_t ulRamBuffLen, uint32_t *pulActualLen);
-    uint32_t (*pFuncVfsRead)(uint32_t ulFileId, uint32_t ulArea, uint32_t ulOffset, uint8_t *pucRamBuffAddr, uint32_t ulRamBuffLen, uint32_t *pulActualLen);
+    uint32_t (*pFuncVfsWrite)(uint32_t ulFileId, uint32_t ulArea, uint32_t ulOffset, uint8_t *pucRamBuffAddr,
+                              uint32_t ulRamBuffLen, uint32_t *pulActualLen);
+    uint32_t (*pFuncVfsRead)(uint32_t ulFileId, uint32_t ulArea, uint32_t ulOffset, uint8_t *pucRamBuffAddr,
+                             uint32_t ulRamBuffLen, uint32_t *pulActualLen);
     uint32_t (*pFuncVfsDelete)(uint32_t ulFileId, uint32_t ulArea);
-    uint32_t (*pFuncPiecesRead)(const char *pcPieceName, uint32_t ulOffset, uint8_t *pucRamBuff, uint32_t ulLen, uint32_t *pulActLen);
-    uint32_t (*pFuncPiecesWrite)(const char *pcPieceName, uint32_t ulOffset, const uint8_t *pucRamBuff, uint32_t ulLen, uint32_t *pulActLen);
+    uint32_t (*pFuncPiecesRead)(const char *pcPieceName, uint32_t ulOffset, uint8_t *pucRamBuff,
+                                uint32_t ulLen, uint32_t *pulActLen);
+    uint32_t (*pFuncPiecesWrite)(const char *pcPieceName, uint32_t ulOffset, const uint8_t *pucRamBuff,
+                                 uint32_t ulLen, uint32_t *pulActLen);
     uint32_t (*pFuncPiecesDelete)(const char *pcPieceName, uint32_t ulbDeleFlash);
     uint32_t (*pFuncExtInit)(void);
     uint32_t (*pFuncMainMsgPro)(void *pMsg);
@@ -118,10 +126,14 @@ typedef struct {
     uint32_t (*pFuncPmcSerialSend)(uint8_t *pucData, uint32_t ulLen);
     uint32_t (*pFuncEthMacDynamicSet)(uint32_t ulUnit, uint8_t *pmac);
     uint32_t (*pFuncLogicLoad)(uint32_t ulLogicId, uint8_t *cLoadAddress, uint32_t ulLen);
-    uint32_t (*pFuncIicRead)(uint32_t ulDevId, uint32_t ulOffset, uint8_t *pucDstAddr, uint32_t ulLen, uint32_t *pulActLen);
-    uint32_t (*pFuncIicWrite)(uint32_t ulDevId, uint32_t ulOffset, uint8_t *pucSrcAddr, uint32_t ulLen, uint32_t *pulActLen);
-    uint32_t (*pFuncSpiRead)(uint32_t ulDevId, uint32_t ulOffset, uint8_t *pucDstAddr, uint32_t ulLen, uint32_t *pulActLen);
-    uint32_t (*pFuncSpiWrite)(uint32_t ulDevId, uint32_t ulOffset, uint8_t *pucSrcAddr, uint32_t ulLen, uint32_t *pulActLen);
+    uint32_t (*pFuncIicRead)(uint32_t ulDevId, uint32_t ulOffset, uint8_t *pucDstAddr, uint32_t ulLen,
+                             uint32_t *pulActLen);
+    uint32_t (*pFuncIicWrite)(uint32_t ulDevId, uint32_t ulOffset, uint8_t *pucSrcAddr, uint32_t ulLen,
+                              uint32_t *pulActLen);
+    uint32_t (*pFuncSpiRead)(uint32_t ulDevId, uint32_t ulOffset, uint8_t *pucDstAddr, uint32_t ulLen,
+                             uint32_t *pulActLen);
+    uint32_t (*pFuncSpiWrite)(uint32_t ulDevId, uint32_t ulOffset, uint8_t *pucSrcAddr, uint32_t ulLen,
+                              uint32_t *pulActLen);
     uint32_t (*pFuncXmodemDownload)(uint8_t *pucDstAddr, uint32_t ulMaxLen, uint32_t *pulActLen);
     uint32_t (*pFuncPowerGet)(uint32_t ulChipId, uint32_t *pulValue);
     uint32_t (*pFuncConsoleSwitch)(uint8_t ucSwitchMode);

@@ -42,7 +42,8 @@ BSP_API void Drv_encypt_pre(uint8_t *ucPasswd);
 /** Writes 8 new salt bytes. @return 0 or 1. */
 BSP_API uint32_t Drv_creat_salt(uint8_t *pucSalt);
 
-/** Writes `ranlen` / 8 readings of the wall clock: seconds, then nanoseconds, low byte first. @return 0 or 1. */
+/** Writes `ranlen` / 8 readings of the wall clock: seconds, then nanoseconds, low byte first. @return 0 or 1.
+ */
 BSP_API uint32_t get_random(uint8_t *random, uint32_t ranlen);
 
 /** Writes bytes of an HMAC_DRBG that is seeded from the first 64 bytes of `entropy_pr`. @return 0 or 1. */

@@ -10,7 +10,7 @@
 BSP_BEGIN_DECLS
 
 /* Results, besides 0 and the flash layer's 1. */
-#define BSP_PIECES_NOT_LOADED 0x810401A1U /**< also a NULL argument */
+#define BSP_PIECES_NOT_LOADED 0x810401A1U   /**< also a NULL argument */
 #define BSP_PIECES_OUT_OF_RANGE 0x810401A9U /**< an offset, a length, or a name of 64 characters or more */
 #define BSP_PIECES_NO_SUCH_FILE 0x810401ABU
 #define BSP_PIECES_BAD_FLAG 0x810401AEU
@@ -33,7 +33,8 @@ BSP_API uint32_t BSP_VfsPicecFlashTypeGet(void);
 BSP_API void BSP_VfsPiecesConfig(uint32_t ulPieceAddr, uint32_t ulSize);
 
 /** Loads the image, repairs one copy from the other, and opens the file table.
- *  @return 0; 1 when nothing could be loaded, or when only the repair failed (the files are then readable). */
+ *  @return 0; 1 when nothing could be loaded, or when only the repair failed (the files are then readable).
+ */
 BSP_API uint32_t BSP_VfsPiecesInit(void);
 
 /** Opens the file table of the loaded image and formats it if it has no tag, or if `ulForce` is 1.

@@ -51,7 +51,8 @@ BSP_API uint32_t BSPSMS_SetDimmE2promWriteProtect(uint32_t ulDimmSlot, uint32_t 
 
 /** Further debug commands, and the event log. */
 BSP_API uint32_t DRV_RegCmdPro(void);
-BSP_API void elog_user(uint32_t module_id, uint32_t level, uint32_t print_flag, const char *file, const char *func, int32_t line, const char *format, ...);
+BSP_API void elog_user(uint32_t module_id, uint32_t level, uint32_t print_flag, const char *file,
+                       const char *func, int32_t line, const char *format, ...);
 
 /** The sibling boards' real-time clock. @return 0xFFFFFFFF, a failure. */
 BSP_API uint32_t PT7C4338_GetTime(void *pTime);

@@ -11,8 +11,14 @@ constexpr struct {
     const char *name;
     uint32_t size;
 } kLayout[] = {
-    {"MISC FLASH DEVICE", 0x600000}, {"NAND_NFTL", 0x1CA00000}, {"ROOTFS", 0x1000000}, {"EQUIPMENT", 0x1000000},
-    {"WEAR LEVELING", 0x1000000},    {"SPARE", 0x100000},       {"BOOT1", 0x100000},   {"BOOT2", 0x100000},
+    {"MISC FLASH DEVICE", 0x600000},
+    {"NAND_NFTL", 0x1CA00000},
+    {"ROOTFS", 0x1000000},
+    {"EQUIPMENT", 0x1000000},
+    {"WEAR LEVELING", 0x1000000},
+    {"SPARE", 0x100000},
+    {"BOOT1", 0x100000},
+    {"BOOT2", 0x100000},
 };
 constexpr size_t kTotalSize = 0x20300000;
 
@@ -30,7 +36,8 @@ void merge(uint8_t *destination, const uint8_t *source, size_t count, Combine co
         old = combine(old, fresh);
         std::memcpy(destination + done, &old, sizeof old);
     }
-    for (; done < count; ++done) destination[done] = static_cast<uint8_t>(combine(destination[done], source[done]));
+    for (; done < count; ++done)
+        destination[done] = static_cast<uint8_t>(combine(destination[done], source[done]));
 }
 
 constexpr auto kComplement = [](uint64_t /*old*/, uint64_t fresh) { return ~fresh; };
@@ -132,11 +139,14 @@ int Flash::Partition::request(uint32_t number, void *argument)
 
     Range range{};
     std::memcpy(&range, argument, sizeof range);
-    if (range.start % kBlockSize != 0 || range.length % kBlockSize != 0 || uint64_t{range.start} + range.length > size()) {
+    if (range.start % kBlockSize != 0 || range.length % kBlockSize != 0 ||
+        uint64_t{range.start} + range.length > size()) {
         return -EINVAL;
     }
     erases.push_back(range);
-    flash_.change(range.length, [&](size_t from, size_t count) { std::memset(cells_.data() + range.start + from, 0, count); });
+    flash_.change(range.length, [&](size_t from, size_t count) {
+        std::memset(cells_.data() + range.start + from, 0, count);
+    });
     return 0;
 }
 

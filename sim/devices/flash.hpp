@@ -63,8 +63,8 @@ public:
     /// Names mtd5 "PIECES".
     void fit_pieces_partition();
 
-    /// Cuts the power at a moment counted from now. Each write and erase has three: before it, with half of it
-    /// done, and after it.
+    /// Cuts the power at a moment counted from now. Each write and erase has three: before it, with half of
+    /// it done, and after it.
     void cut_power_at(uint64_t moment) { power_.fail_after(moment); }
 
 private:

@@ -31,7 +31,8 @@ static int place_text(char *destination, size_t capacity, size_t kept, const cha
     return 0;
 }
 
-static int format_text(char *destination, size_t capacity, size_t count, const char *format, va_list arguments)
+static int format_text(char *destination, size_t capacity, size_t count, const char *format,
+                       va_list arguments)
 {
     if (destination == NULL || capacity == 0) return -1;
 
@@ -55,7 +56,8 @@ static const char *scan_number(const char *text, const char *conversion, size_t 
 {
     char format[16];
     int used = 0;
-    if (number == NULL || sprintf_s(format, sizeof format, "%.*s%%n", (int)length, conversion) != 0) return NULL;
+    if (number == NULL || sprintf_s(format, sizeof format, "%.*s%%n", (int)length, conversion) != 0)
+        return NULL;
     return sscanf(text, format, number, &used) == 1 ? text + used : NULL;
 }
 

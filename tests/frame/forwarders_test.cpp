@@ -160,7 +160,9 @@ TEST_F(Forwarders, EachHandsItsArgumentsInOrderToItsOwnSlot)
 TEST_F(Forwarders, DeleteAsksForFlashAndTheSmallTablesAreReached)
 {
     BSP_InitQuib();
-    g_pstBspApi->pFuncPiecesDelete = [](const char *name, uint32_t flash) -> uint32_t { return name[0] + flash; };
+    g_pstBspApi->pFuncPiecesDelete = [](const char *name, uint32_t flash) -> uint32_t {
+        return name[0] + flash;
+    };
     g_pstCpuApiFunc->pFuncCpuTimeBaseGet = [](uint32_t *high, uint32_t *low) { *high = *low + 1; };
     g_pstCommonFunc->pFuncCommonIfLastWordOpen = [] { return 7U; };
     g_pstCommonFunc->pFuncCommonExpand = [](void *, void *, uint32_t length, uint32_t *) { return length; };
@@ -180,13 +182,14 @@ TEST_F(Forwarders, AMissingTableAnswersLikeEmptySlots)
     for (API_FUNC_S *table : {static_cast<API_FUNC_S *>(nullptr), &empty}) {
         g_pstBspApi = table;
         uint32_t status = 0;
-        EXPECT_THAT((std::array{BSP_ApiEthMacGet(0, nullptr), BSP_ApiSramRead(nullptr, 0, 0),
-                                BSP_ApiSlotOnlineStatusGet(1, &status), BSP_ApiSlotOnlineStatusGet(1, nullptr),
-                                BSP_ApiExpand(nullptr, nullptr, 0, nullptr)}),
-                    Each(0x810A01A5U));
+        EXPECT_THAT(
+            (std::array{BSP_ApiEthMacGet(0, nullptr), BSP_ApiSramRead(nullptr, 0, 0),
+                        BSP_ApiSlotOnlineStatusGet(1, &status), BSP_ApiSlotOnlineStatusGet(1, nullptr),
+                        BSP_ApiExpand(nullptr, nullptr, 0, nullptr)}),
+            Each(0x810A01A5U));
         EXPECT_THAT((std::array{BSP_ApiIsAnotherBoardExist(), BSP_ApiIsMasterBoard(), status}), Each(1U));
-        EXPECT_THAT((std::array{BSP_ApiIsVirtualInsertValid(), BSP_ApiExtendInit(), BSP_ApiMainMsgProc(nullptr),
-                                BSP_ApiSynPro(0), BSP_ApiIsLastWordFlagOpen()}),
+        EXPECT_THAT((std::array{BSP_ApiIsVirtualInsertValid(), BSP_ApiExtendInit(),
+                                BSP_ApiMainMsgProc(nullptr), BSP_ApiSynPro(0), BSP_ApiIsLastWordFlagOpen()}),
                     Each(0U));
         BSP_ApiWatchdogClear();
         BSP_ApiTimeBaseGet(nullptr, nullptr);

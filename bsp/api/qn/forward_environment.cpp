@@ -23,7 +23,8 @@ uint32_t BSP_ApiRtcTimeSet(uint8_t ucHour, uint8_t ucMinute, uint8_t ucSecond)
     return Slot(&API_FUNC_S::pFuncRtcTimeSet)(ucHour, ucMinute, ucSecond);
 }
 
-uint32_t BSP_ApiOpticRead(uint32_t ulOpticId, uint32_t ulDevAddr, uint32_t ulOffset, uint8_t *pucDstAddr, uint32_t ulLen, uint32_t *pulActLen)
+uint32_t BSP_ApiOpticRead(uint32_t ulOpticId, uint32_t ulDevAddr, uint32_t ulOffset, uint8_t *pucDstAddr,
+                          uint32_t ulLen, uint32_t *pulActLen)
 {
     return Slot(&API_FUNC_S::pFuncOpticRead)(ulOpticId, ulDevAddr, ulOffset, pucDstAddr, ulLen, pulActLen);
 }

@@ -5,12 +5,12 @@ using namespace bsp;
 
 void BSP_ApiEthDisable()
 {
-    Slot(&API_FUNC_S::pFuncEthDisable)();
+    Slot (&API_FUNC_S::pFuncEthDisable)();
 }
 
 void BSP_ApiEthEnable()
 {
-    Slot(&API_FUNC_S::pFuncEthEnable)();
+    Slot (&API_FUNC_S::pFuncEthEnable)();
 }
 
 uint32_t BSP_ApiEthParameterGet(uint32_t ulParaType, uint32_t ulLen, uint8_t *pucValue)
@@ -128,22 +128,26 @@ uint32_t BSP_ApiXmodemDownLoad(uint8_t *pucDstAddr, uint32_t ulMaxLen, uint32_t 
     return Slot(&API_FUNC_S::pFuncXmodemDownload)(pucDstAddr, ulMaxLen, pulActLen);
 }
 
-uint32_t BSP_ApiIicRead(uint32_t ulDevId, uint32_t ulOffset, uint8_t *pucDstAddr, uint32_t ulLen, uint32_t *pulActLen)
+uint32_t BSP_ApiIicRead(uint32_t ulDevId, uint32_t ulOffset, uint8_t *pucDstAddr, uint32_t ulLen,
+                        uint32_t *pulActLen)
 {
     return Slot(&API_FUNC_S::pFuncIicRead)(ulDevId, ulOffset, pucDstAddr, ulLen, pulActLen);
 }
 
-uint32_t BSP_ApiIicWrite(uint32_t ulDevId, uint32_t ulOffset, uint8_t *pucSrcAddr, uint32_t ulLen, uint32_t *pulActLen)
+uint32_t BSP_ApiIicWrite(uint32_t ulDevId, uint32_t ulOffset, uint8_t *pucSrcAddr, uint32_t ulLen,
+                         uint32_t *pulActLen)
 {
     return Slot(&API_FUNC_S::pFuncIicWrite)(ulDevId, ulOffset, pucSrcAddr, ulLen, pulActLen);
 }
 
-uint32_t BSP_ApiSpiRead(uint32_t ulDevId, uint32_t ulOffset, uint8_t *pucDstAddr, uint32_t ulLen, uint32_t *pulActLen)
+uint32_t BSP_ApiSpiRead(uint32_t ulDevId, uint32_t ulOffset, uint8_t *pucDstAddr, uint32_t ulLen,
+                        uint32_t *pulActLen)
 {
     return Slot(&API_FUNC_S::pFuncSpiRead)(ulDevId, ulOffset, pucDstAddr, ulLen, pulActLen);
 }
 
-uint32_t BSP_ApiSpiWrite(uint32_t ulDevId, uint32_t ulOffset, uint8_t *pucSrcAddr, uint32_t ulLen, uint32_t *pulActLen)
+uint32_t BSP_ApiSpiWrite(uint32_t ulDevId, uint32_t ulOffset, uint8_t *pucSrcAddr, uint32_t ulLen,
+                         uint32_t *pulActLen)
 {
     return Slot(&API_FUNC_S::pFuncSpiWrite)(ulDevId, ulOffset, pucSrcAddr, ulLen, pulActLen);
 }

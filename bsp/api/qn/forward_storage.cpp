@@ -3,12 +3,14 @@
 
 using namespace bsp;
 
-uint32_t BSP_ApiE2promRead(uint32_t ulE2promId, uint32_t ulOffset, uint8_t *pucDstAddr, uint32_t ulLen, uint32_t *pulActLen)
+uint32_t BSP_ApiE2promRead(uint32_t ulE2promId, uint32_t ulOffset, uint8_t *pucDstAddr, uint32_t ulLen,
+                           uint32_t *pulActLen)
 {
     return Slot(&API_FUNC_S::pFuncE2promRead)(ulE2promId, ulOffset, pucDstAddr, ulLen, pulActLen);
 }
 
-uint32_t BSP_ApiE2promWrite(uint32_t ulE2promId, uint32_t ulOffset, const uint8_t *pucSrcAddr, uint32_t ulLen, uint32_t *pulActLen)
+uint32_t BSP_ApiE2promWrite(uint32_t ulE2promId, uint32_t ulOffset, const uint8_t *pucSrcAddr, uint32_t ulLen,
+                            uint32_t *pulActLen)
 {
     return Slot(&API_FUNC_S::pFuncE2promWrite)(ulE2promId, ulOffset, pucSrcAddr, ulLen, pulActLen);
 }
@@ -38,12 +40,14 @@ uint32_t BSP_ApiFlashFeatureGet(uint32_t ulFeatureType, uint32_t *pulValue)
     return Slot(&API_FUNC_S::pFuncFlashFeatureGet)(ulFeatureType, pulValue);
 }
 
-uint32_t BSP_ApiRomPiecesRead(const char *pcPieceName, uint32_t ulOffset, uint8_t *pucRamBuff, uint32_t ulLen, uint32_t *pulActLen)
+uint32_t BSP_ApiRomPiecesRead(const char *pcPieceName, uint32_t ulOffset, uint8_t *pucRamBuff, uint32_t ulLen,
+                              uint32_t *pulActLen)
 {
     return Slot(&API_FUNC_S::pFuncPiecesRead)(pcPieceName, ulOffset, pucRamBuff, ulLen, pulActLen);
 }
 
-uint32_t BSP_ApiRomPiecesWrite(const char *pcPieceName, uint32_t ulOffset, const uint8_t *pucRamBuff, uint32_t ulLen, uint32_t *pulActLen)
+uint32_t BSP_ApiRomPiecesWrite(const char *pcPieceName, uint32_t ulOffset, const uint8_t *pucRamBuff,
+                               uint32_t ulLen, uint32_t *pulActLen)
 {
     return Slot(&API_FUNC_S::pFuncPiecesWrite)(pcPieceName, ulOffset, pucRamBuff, ulLen, pulActLen);
 }
@@ -79,14 +83,18 @@ uint32_t BSP_ApiSramWrite(uint32_t ulSramOffset, uint8_t *pucSdramAddr, uint32_t
     return Slot(&API_FUNC_S::pFuncSramWrite, kUnrecorded)(ulSramOffset, pucSdramAddr, ulSize);
 }
 
-uint32_t BSP_ApiVfsWrite(uint32_t ulFileId, uint32_t ulArea, uint32_t ulOffset, uint8_t *pucRamBuffAddr, uint32_t ulRamBuffLen, uint32_t *pulActualLen)
+uint32_t BSP_ApiVfsWrite(uint32_t ulFileId, uint32_t ulArea, uint32_t ulOffset, uint8_t *pucRamBuffAddr,
+                         uint32_t ulRamBuffLen, uint32_t *pulActualLen)
 {
-    return Slot(&API_FUNC_S::pFuncVfsWrite)(ulFileId, ulArea, ulOffset, pucRamBuffAddr, ulRamBuffLen, pulActualLen);
+    return Slot(&API_FUNC_S::pFuncVfsWrite)(ulFileId, ulArea, ulOffset, pucRamBuffAddr, ulRamBuffLen,
+                                            pulActualLen);
 }
 
-uint32_t BSP_ApiVfsRead(uint32_t ulFileId, uint32_t ulArea, uint32_t ulOffset, uint8_t *pucRamBuffAddr, uint32_t ulRamBuffLen, uint32_t *pulActualLen)
+uint32_t BSP_ApiVfsRead(uint32_t ulFileId, uint32_t ulArea, uint32_t ulOffset, uint8_t *pucRamBuffAddr,
+                        uint32_t ulRamBuffLen, uint32_t *pulActualLen)
 {
-    return Slot(&API_FUNC_S::pFuncVfsRead)(ulFileId, ulArea, ulOffset, pucRamBuffAddr, ulRamBuffLen, pulActualLen);
+    return Slot(&API_FUNC_S::pFuncVfsRead)(ulFileId, ulArea, ulOffset, pucRamBuffAddr, ulRamBuffLen,
+                                           pulActualLen);
 }
 
 uint32_t BSP_ApiVfsDelete(uint32_t ulFileId, uint32_t ulArea)
@@ -99,7 +107,8 @@ uint32_t BSP_ApiBiosSave(uint32_t ulBiosType, uint32_t ulArea, uint8_t *pucRamBu
     return Slot(&API_FUNC_S::pFuncBiosSave)(ulBiosType, ulArea, pucRamBuff, ulLen);
 }
 
-uint32_t BSP_ApiBiosRead(uint32_t ulBiosType, uint32_t ulArea, uint8_t *pucRamBuff, uint32_t ulLen, uint32_t *pulActLen)
+uint32_t BSP_ApiBiosRead(uint32_t ulBiosType, uint32_t ulArea, uint8_t *pucRamBuff, uint32_t ulLen,
+                         uint32_t *pulActLen)
 {
     return Slot(&API_FUNC_S::pFuncBiosRead)(ulBiosType, ulArea, pucRamBuff, ulLen, pulActLen);
 }

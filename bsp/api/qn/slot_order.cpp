@@ -3,7 +3,8 @@
 
 #include "bsp/host_tables.h"
 
-#define ASSERT_SLOT(number, member) static_assert(offsetof(API_FUNC_S, member) == (number) * sizeof(VOIDFUNCPTR))
+#define ASSERT_SLOT(number, member) \
+    static_assert(offsetof(API_FUNC_S, member) == (number) * sizeof(VOIDFUNCPTR))
 
 ASSERT_SLOT(0, pFuncIsVirtualInsertValid);
 ASSERT_SLOT(1, pFuncBoardTypeGet);

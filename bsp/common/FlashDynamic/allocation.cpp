@@ -80,7 +80,8 @@ uint64_t FDY_ZoomFileSpace(FDY_FILE_DESCR_S *pDesc, uint64_t u64OrigDescOffset)
     const uint32_t length = pDesc->u32FileLen;
     pDesc->u32Offset = stored->u32Offset;
     pDesc->u32AllocLen = stored->u32AllocLen;
-    if (stored->u32AllocLen * kShrinkBelowPercent / 100 <= length && length <= stored->u32AllocLen) return slot;
+    if (stored->u32AllocLen * kShrinkBelowPercent / 100 <= length && length <= stored->u32AllocLen)
+        return slot;
 
     uint64_t data_end = 0;
     const WalkEnd end = walk(slot, [&](const Descriptor &file) {
@@ -94,7 +95,8 @@ uint64_t FDY_ZoomFileSpace(FDY_FILE_DESCR_S *pDesc, uint64_t u64OrigDescOffset)
 
     const uint64_t last_slot = end.slot - sizeof(Descriptor);
     if (last_slot == slot) return slot;
-    if (FDY_MoveFileSpace(slot + sizeof(Descriptor), last_slot, allocation_end(*pDesc)) != kOk) return kNoSlot;
+    if (FDY_MoveFileSpace(slot + sizeof(Descriptor), last_slot, allocation_end(*pDesc)) != kOk)
+        return kNoSlot;
     if (pDesc->u32AllocLen == stored->u32AllocLen) return slot;
 
     // The chain is broken until this descriptor agrees with its moved neighbours, so that cannot wait for
@@ -107,7 +109,8 @@ uint64_t FDY_ZoomFileSpace(FDY_FILE_DESCR_S *pDesc, uint64_t u64OrigDescOffset)
 uint32_t FDY_MoveFileSpace(uint64_t u64StartDescOffset, uint64_t u64EndDescOffset, uint64_t u64NewFileOffset)
 {
     if (!in_area(u64StartDescOffset, u64EndDescOffset - u64StartDescOffset)) return kFailed;
-    const Buffer<Descriptor> run(static_cast<size_t>(u64EndDescOffset - u64StartDescOffset) / sizeof(Descriptor) + 1);
+    const Buffer<Descriptor> run(
+        static_cast<size_t>(u64EndDescOffset - u64StartDescOffset) / sizeof(Descriptor) + 1);
     if (!run || !read(u64StartDescOffset, run.data(), run.span().size_bytes())) return kFailed;
 
     const uint32_t old_offset = reordered(run[0]).u32Offset;
@@ -116,7 +119,8 @@ uint32_t FDY_MoveFileSpace(uint64_t u64StartDescOffset, uint64_t u64EndDescOffse
 
     // Read whole before it is written, since the two places may overlap.
     const Buffer data(static_cast<size_t>(span_bytes));
-    if (!data || !read(old_offset, data.data(), span_bytes) || !write(u64NewFileOffset, data.data(), span_bytes)) {
+    if (!data || !read(old_offset, data.data(), span_bytes) ||
+        !write(u64NewFileOffset, data.data(), span_bytes)) {
         return kFailed;
     }
 

@@ -27,8 +27,9 @@ bool write(uint64_t offset, const void *bytes, uint64_t length)
 
 Descriptor reordered(const Descriptor &descriptor)
 {
-    return {big_endian(descriptor.u32FileID),   big_endian(descriptor.u32Offset), big_endian(descriptor.u32FileLen),
-            big_endian(descriptor.u32AllocLen), big_endian(descriptor.u32Status), big_endian(descriptor.u32Reserved)};
+    return {big_endian(descriptor.u32FileID),  big_endian(descriptor.u32Offset),
+            big_endian(descriptor.u32FileLen), big_endian(descriptor.u32AllocLen),
+            big_endian(descriptor.u32Status),  big_endian(descriptor.u32Reserved)};
 }
 
 std::optional<Descriptor> read_descriptor(uint64_t slot)

@@ -75,8 +75,8 @@ uint32_t FDY_LoadFileByFileId(uint32_t u32FileId, void *pOutBuffer, uint32_t u32
     });
 }
 
-uint32_t FDY_RandomLoadFileByFileId(uint32_t u32FileId, uint32_t u32Offset, uint32_t u32RdLen, void *pOutBuffer,
-                                    uint32_t u32BufLen)
+uint32_t FDY_RandomLoadFileByFileId(uint32_t u32FileId, uint32_t u32Offset, uint32_t u32RdLen,
+                                    void *pOutBuffer, uint32_t u32BufLen)
 {
     if (pOutBuffer == nullptr) return 0;
     return with_file(u32FileId, 0, [&](uint64_t, const Descriptor &file) {

@@ -29,8 +29,8 @@ enum class Health { kSound, kWrong, kUnreadable };
 
 bool is_sound(const Descriptor &file, uint64_t expected_offset)
 {
-    return file.u32FileID != kErased && file.u32Offset == expected_offset && file.u32FileLen <= file.u32AllocLen &&
-           allocation_end(file) <= area_end();
+    return file.u32FileID != kErased && file.u32Offset == expected_offset &&
+           file.u32FileLen <= file.u32AllocLen && allocation_end(file) <= area_end();
 }
 
 Health examine()

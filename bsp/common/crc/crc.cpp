@@ -63,7 +63,8 @@ void make_crc_checksume(const uint8_t *buffer, uint32_t length, uint16_t *checks
     if (checksum == nullptr) return;
 
     uint16_t crc = *checksum;
-    for (const uint8_t byte : std::span(buffer, length)) crc = low_half(crc << 8) ^ crc_tab[high_byte(crc) ^ byte];
+    for (const uint8_t byte : std::span(buffer, length))
+        crc = low_half(crc << 8) ^ crc_tab[high_byte(crc) ^ byte];
     *checksum = crc;
 }
 

@@ -30,7 +30,8 @@ bool remove_file(const char *name)
     constexpr uint32_t kNotFound = 1;
     const MutexGuard lock(g_ulSemPiece);
     uint32_t index = 0;
-    return lock && (BSP_VfsPiecesFileLookUp(name, &index) == kNotFound || BSP_VfsPiecesFileDelete_Unlock(name, 1) == kOk);
+    return lock && (BSP_VfsPiecesFileLookUp(name, &index) == kNotFound ||
+                    BSP_VfsPiecesFileDelete_Unlock(name, 1) == kOk);
 }
 
 uint32_t remove_files(std::initializer_list<const char *> names)
@@ -60,7 +61,8 @@ uint32_t store_record(const char *password)
 
     Secret<char[kRecordDigits + 1]> record;
     uint32_t length = 0;
-    Drv_encrypt_pbkdf2_password(sha256_digits.value, sizeof sha256_digits.value, record.value, 1, salt_digits, &length);
+    Drv_encrypt_pbkdf2_password(sha256_digits.value, sizeof sha256_digits.value, record.value, 1, salt_digits,
+                                &length);
     if (length != kRecordDigits) return kFailed;
 
     // Until the new record is safe, an older one may be all that protects the board.
@@ -79,7 +81,8 @@ uint32_t BSPSMS_ChangeBootPassword(const signed char *pPasswd)
 
     Secret<char[sizeof settings::kPasswordPrefix + kUsedCharacters]> text;
     std::memcpy(text.value, settings::kPasswordPrefix, sizeof settings::kPasswordPrefix);
-    if (strncat_s(text.value, sizeof text.value, reinterpret_cast<const char *>(pPasswd), kUsedCharacters) != 0) {
+    if (strncat_s(text.value, sizeof text.value, reinterpret_cast<const char *>(pPasswd), kUsedCharacters) !=
+        0) {
         return kFailed;
     }
     return store_record(text.value);

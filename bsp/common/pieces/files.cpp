@@ -34,7 +34,8 @@ uint32_t report_wild_offset()
 
 bool name_fits(const char *name)
 {
-    return strnlen(name, kNameBytes) < std::min<uint32_t>(open_table->head.ulPpieceFileNameLength, kNameBytes);
+    return strnlen(name, kNameBytes) <
+           std::min<uint32_t>(open_table->head.ulPpieceFileNameLength, kNameBytes);
 }
 
 bool has_room(uint64_t bytes)
@@ -92,7 +93,8 @@ uint32_t remove_file(uint32_t index)
     const uint32_t offset = files[index].ulPieceFileMemOffset;
     const uint32_t size = files[index].ulPieceFileSize;
     const uint32_t end = open_table->head.ulPieceContentUsedOffset;
-    if (!in_image(offset, 1) || !in_image(end, 0) || uint64_t{offset} + size > end) return report_wild_offset();
+    if (!in_image(offset, 1) || !in_image(end, 0) || uint64_t{offset} + size > end)
+        return report_wild_offset();
 
     std::memmove(&g_pucPieceBuff[offset], g_pucPieceBuff.data() + offset + size, end - offset - size);
     for (size_t i = index; i + 1 < files.size(); ++i) {
@@ -124,7 +126,8 @@ uint32_t grow(const char *name, uint32_t need, uint32_t &index)
 
     uint32_t result = remove_file(index);
     if (result == kOk) result = BSP_VfsPiecesFileCreate(name, need, &index);
-    if (result == kOk) std::ranges::copy(saved.span(), &g_pucPieceBuff[open_table->descriptors[index].ulPieceFileMemOffset]);
+    if (result == kOk)
+        std::ranges::copy(saved.span(), &g_pucPieceBuff[open_table->descriptors[index].ulPieceFileMemOffset]);
     return result;
 }
 
@@ -168,7 +171,8 @@ uint32_t BSP_VfsPiecesFileLookUp(const char *pcPieceName, uint32_t *pulFileIndex
 
     const std::span files = open_table->files();
     for (uint32_t i = 0; i < files.size(); ++i) {
-        if (files[i].ulUsedFlag == kInUse && std::strncmp(files[i].ulPieceFileName, pcPieceName, kNameBytes) == 0) {
+        if (files[i].ulUsedFlag == kInUse &&
+            std::strncmp(files[i].ulPieceFileName, pcPieceName, kNameBytes) == 0) {
             *pulFileIndex = i;
             return kOk;
         }
@@ -176,8 +180,8 @@ uint32_t BSP_VfsPiecesFileLookUp(const char *pcPieceName, uint32_t *pulFileIndex
     return kNotFound;
 }
 
-uint32_t BSP_VfsPiecesFileWrite(const char *pcPieceName, uint32_t ulOffset, const uint8_t *pucRamBuff, uint32_t ulLen,
-                                uint32_t *pulActLen)
+uint32_t BSP_VfsPiecesFileWrite(const char *pcPieceName, uint32_t ulOffset, const uint8_t *pucRamBuff,
+                                uint32_t ulLen, uint32_t *pulActLen)
 {
     if (pcPieceName == nullptr || pulActLen == nullptr || pucRamBuff == nullptr || g_pucPieceBuff.empty()) {
         return recorded(BSP_PIECES_NOT_LOADED);
@@ -196,8 +200,8 @@ uint32_t BSP_VfsPiecesFileWrite(const char *pcPieceName, uint32_t ulOffset, cons
     return BSP_VfsPiecesMemToFlash();
 }
 
-uint32_t BSP_VfsPiecesFileRead(const char *pcPieceName, uint32_t ulOffset, uint8_t *pucRamBuff, uint32_t ulLen,
-                               uint32_t *pulActLen)
+uint32_t BSP_VfsPiecesFileRead(const char *pcPieceName, uint32_t ulOffset, uint8_t *pucRamBuff,
+                               uint32_t ulLen, uint32_t *pulActLen)
 {
     if (pcPieceName == nullptr || pulActLen == nullptr || pucRamBuff == nullptr || g_pucPieceBuff.empty()) {
         return recorded(BSP_PIECES_NOT_LOADED);
@@ -210,7 +214,8 @@ uint32_t BSP_VfsPiecesFileRead(const char *pcPieceName, uint32_t ulOffset, uint8
 
     const PIECES_FILE_DES &file = open_table->descriptors[index];
     if (uint64_t{ulOffset} + ulLen > file.ulPieceFileSize) {
-        BSP_Print(0, 0, "\n\r BSP_VfsPiecesFileRead 0x%x, 0x%x, 0x%x", ulOffset, ulLen, uint32_t{file.ulPieceFileSize});
+        BSP_Print(0, 0, "\n\r BSP_VfsPiecesFileRead 0x%x, 0x%x, 0x%x", ulOffset, ulLen,
+                  uint32_t{file.ulPieceFileSize});
         return recorded(BSP_PIECES_OUT_OF_RANGE);
     }
     if (!in_image(file.ulPieceFileMemOffset, ulOffset)) return recorded(BSP_PIECES_OUT_OF_RANGE);

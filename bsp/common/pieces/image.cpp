@@ -48,8 +48,8 @@ bool Table::sound(size_t image_size)
 
     uint64_t used = sizeof(Table);
     for (const PIECES_FILE_DES &file : files()) {
-        if (file.ulUsedFlag != kInUse || file.ulPieceFileMemOffset != used || file.ulPieceFileSize % kUnitBytes != 0 ||
-            !has_name_of_its_own(file, descriptors)) {
+        if (file.ulUsedFlag != kInUse || file.ulPieceFileMemOffset != used ||
+            file.ulPieceFileSize % kUnitBytes != 0 || !has_name_of_its_own(file, descriptors)) {
             return false;
         }
         used += file.ulPieceFileSize;

@@ -67,6 +67,7 @@ struct Table {
     void format(uint32_t main_address, uint32_t backup_address, uint32_t image_size);
 };
 
-static_assert(offsetof(Table, head) == 0x10 && offsetof(Table, descriptors) == 0x80 && sizeof(Table) == 0x4C80);
+static_assert(offsetof(Table, head) == 0x10 && offsetof(Table, descriptors) == 0x80 &&
+              sizeof(Table) == 0x4C80);
 
 }  // namespace bsp::pieces

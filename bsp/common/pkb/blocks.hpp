@@ -49,7 +49,8 @@ void store_word(uint8_t *bytes, Word word)
 
 /// Hands each block that `input` completes to `process`; `pending` keeps the rest.
 template <typename Process>
-void absorb(uint8_t (&pending)[kBlockBytes], uint64_t bytes_before, std::span<const uint8_t> input, Process process)
+void absorb(uint8_t (&pending)[kBlockBytes], uint64_t bytes_before, std::span<const uint8_t> input,
+            Process process)
 {
     if (const auto used = static_cast<size_t>(bytes_before % kBlockBytes); used != 0) {
         const size_t taken = std::min(input.size(), kBlockBytes - used);

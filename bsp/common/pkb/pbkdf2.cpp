@@ -78,7 +78,8 @@ uint32_t create_salt(uint8_t *entropy_pr, uint8_t *outbuf, uint32_t out_len)
     const ScopeExit release([&] { mbedtls_hmac_drbg_free(&generator); });
 
     seed_offset = 0;
-    if (mbedtls_hmac_drbg_seed(&generator, sha256(), hmac_drbg_self_test_entropy, entropy_pr, nullptr, 0) != 0) {
+    if (mbedtls_hmac_drbg_seed(&generator, sha256(), hmac_drbg_self_test_entropy, entropy_pr, nullptr, 0) !=
+        0) {
         return fail_with_line("failed");
     }
     mbedtls_hmac_drbg_set_prediction_resistance(&generator, MBEDTLS_HMAC_DRBG_PR_ON);
@@ -113,12 +114,14 @@ uint32_t pbk_sha256(const uint8_t *password, size_t plen, const uint8_t *salt, s
     const ScopeExit release([&] { mbedtls_md_free(&hmac); });
 
     if (mbedtls_md_setup(&hmac, sha256(), 1) != 0) return fail_with_line("set up err");
-    const int error = mbedtls_pkcs5_pbkdf2_hmac(&hmac, password, plen, salt, slat_len, static_cast<unsigned>(it_cnt),
-                                                static_cast<uint32_t>(key_len), key);
+    const int error =
+        mbedtls_pkcs5_pbkdf2_hmac(&hmac, password, plen, salt, slat_len, static_cast<unsigned>(it_cnt),
+                                  static_cast<uint32_t>(key_len), key);
     return error == 0 ? kOk : fail_with_line("encrypt failed");
 }
 
-uint32_t Drv_pbk_sha256(const uint8_t *pucPasswd, uint32_t ulPasswdLen, const uint8_t *pucSalt, uint8_t *pucKey)
+uint32_t Drv_pbk_sha256(const uint8_t *pucPasswd, uint32_t ulPasswdLen, const uint8_t *pucSalt,
+                        uint8_t *pucKey)
 {
     return pbk_sha256(pucPasswd, ulPasswdLen, pucSalt, kSaltBytes, kIterations, kKeyBytes, pucKey);
 }

@@ -26,9 +26,10 @@ const Partition *PartitionList::next()
 {
     Partition &row = partition_;
     while (const char *line = lines_.next()) {
-        const int fields =
-            sscanf(line, "%32s %" SCNx64 " %" SCNx32 " %32s", row.device, &row.size, &row.erase_size, row.name);
-        if (fields != 4 || std::strlen(row.device) > kLongestWord || std::strlen(row.name) > kLongestWord) continue;
+        const int fields = sscanf(line, "%32s %" SCNx64 " %" SCNx32 " %32s", row.device, &row.size,
+                                  &row.erase_size, row.name);
+        if (fields != 4 || std::strlen(row.device) > kLongestWord || std::strlen(row.name) > kLongestWord)
+            continue;
 
         row.device[std::strcspn(row.device, ":")] = '\0';
         return &row;
@@ -65,7 +66,8 @@ Parameter read_parameter(const char *path)
     const int32_t bytes_read = file.read(text, sizeof text - 1);
     char *end = nullptr;
     const int64_t value = std::strtoll(text, &end, 0);
-    return {true, bytes_read, end != text, static_cast<int32_t>(std::clamp<int64_t>(value, INT32_MIN, INT32_MAX))};
+    return {true, bytes_read, end != text,
+            static_cast<int32_t>(std::clamp<int64_t>(value, INT32_MIN, INT32_MAX))};
 }
 
 }  // namespace bsp::mtd

@@ -42,7 +42,8 @@ uint32_t NVRAM_Usr_Init(void *pNvram_cfg)
     if (pNvram_cfg == nullptr) return fail_with("\n nvram  parameter error ! \n");
 
     const auto &info = *static_cast<const NVRAM_INFO *>(pNvram_cfg);
-    judged(sprintf_s(g_nvram_cfg.pNvramName, sizeof g_nvram_cfg.pNvramName, "/dev/%.16s", info.pName), "sprintf_s");
+    judged(sprintf_s(g_nvram_cfg.pNvramName, sizeof g_nvram_cfg.pNvramName, "/dev/%.16s", info.pName),
+           "sprintf_s");
     g_nvram_cfg.u64NvramSize = info.ulSize;
     if (g_nvram_cfg.pNvramMutex == nullptr && BSP_semBInit(&g_nvram_cfg.pNvramMutex, 1) != kOk) {
         return fail_with("\n nvram api pthread mutex  init error ! \n");
@@ -57,8 +58,9 @@ uint32_t NVRAM_Read(uint8_t *pucSdramAddr, uint32_t ulSramOffset, uint32_t ulSiz
     }
     const MutexGuard lock(g_nvram_cfg.pNvramMutex);
     if (!lock) return fail_with(" \n Cannot obtain shared lock on nvram device file \n ");
-    return transfer(O_RDONLY, ulSramOffset, ulSize,
-                    [&](const File &device, uint32_t count) { return device.read_yielding(pucSdramAddr, count); });
+    return transfer(O_RDONLY, ulSramOffset, ulSize, [&](const File &device, uint32_t count) {
+        return device.read_yielding(pucSdramAddr, count);
+    });
 }
 
 uint32_t NVRAM_Write(uint32_t ulSramOffset, const uint8_t *pucSdramAddr, uint32_t ulSize)
@@ -68,8 +70,9 @@ uint32_t NVRAM_Write(uint32_t ulSramOffset, const uint8_t *pucSdramAddr, uint32_
     }
     const MutexGuard lock(g_nvram_cfg.pNvramMutex);
     if (!lock) return fail_with("Cannot obtain shared lock on flash device file");
-    return transfer(O_RDWR, ulSramOffset, ulSize,
-                    [&](const File &device, uint32_t count) { return device.write_yielding(pucSdramAddr, count); });
+    return transfer(O_RDWR, ulSramOffset, ulSize, [&](const File &device, uint32_t count) {
+        return device.write_yielding(pucSdramAddr, count);
+    });
 }
 
 uint32_t BSP_API_NVRAM_GetSize()
@@ -79,5 +82,6 @@ uint32_t BSP_API_NVRAM_GetSize()
 
 void NVRAM_Info_Show()
 {
-    printf("\n nvram size %llx nvram dev name :%s ! \n", as_ullong(g_nvram_cfg.u64NvramSize), g_nvram_cfg.pNvramName);
+    printf("\n nvram size %llx nvram dev name :%s ! \n", as_ullong(g_nvram_cfg.u64NvramSize),
+           g_nvram_cfg.pNvramName);
 }

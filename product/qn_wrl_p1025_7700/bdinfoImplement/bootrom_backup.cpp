@@ -37,12 +37,14 @@ int copy_differing_blocks(const File (&devices)[2], int source)
     for (uint32_t block = 0; block < g_partiton_size / g_erase_size; ++block) {
         const auto offset = static_cast<int32_t>(block * g_erase_size);
         for (const int copy : {FROMBOOT, FROMBACKUP}) {
-            if (!devices[copy].seek(offset) || devices[copy].read_yielding(blocks[copy].data(), g_erase_size) != block_size) {
+            if (!devices[copy].seek(offset) ||
+                devices[copy].read_yielding(blocks[copy].data(), g_erase_size) != block_size) {
                 return fail_with(" \n error reading data from %s \n", g_patition[copy]);
             }
         }
         if (compare(blocks[FROMBOOT].data(), blocks[FROMBACKUP].data()) == 0) continue;
-        if (flash_patition_update(devices[1 - source].descriptor(), blocks[source].data(), block_size, offset) != kOk) {
+        if (flash_patition_update(devices[1 - source].descriptor(), blocks[source].data(), block_size,
+                                  offset) != kOk) {
             return kFailed;
         }
     }
@@ -60,7 +62,8 @@ int flash_patition_update(int fd, const void *WriteBuf, int WriteLength, int32_t
 {
     const auto length = static_cast<uint32_t>(WriteLength);
     const bool written = WriteBuf != nullptr && mtd::erase(fd, static_cast<uint32_t>(offset), length) &&
-                         platform::seek(fd, offset) >= 0 && platform::write_yielding(fd, WriteBuf, length) == WriteLength;
+                         platform::seek(fd, offset) >= 0 &&
+                         platform::write_yielding(fd, WriteBuf, length) == WriteLength;
     return written ? kOk : fail_with("  \n Updating data ERROR at offset 0x%lx ok \n", as_ulong(offset));
 }
 
@@ -105,7 +108,8 @@ int update_bootrom()
 
     const mtd::Parameter position = mtd::read_parameter("/sys/module/bsp/parameters/boot_pos");
     if (!position.opened) return fail_with_line("\n open flash boot file error ");
-    if (position.bytes_read <= 0) return fail_with("\n read count[%d],postion has no valid data \n", position.bytes_read);
+    if (position.bytes_read <= 0)
+        return fail_with("\n read count[%d],postion has no valid data \n", position.bytes_read);
     if (!position.has_digits || (position.value != FROMBOOT && position.value != FROMBACKUP)) {
         return fail_with_line("\n invalid boot postition! ");
     }

@@ -25,8 +25,8 @@ uint32_t BSP_RollBackRecordRead(const char *cRollBackName, BOOTINFO *pBootBackIn
     if (!words) return fail_with("\r\nBSP_RollBackRecordRead malloc Fail!");
 
     uint32_t loaded = 0;
-    const uint32_t result =
-        BSP_VfsPiecesFileRead(cRollBackName, 0, reinterpret_cast<uint8_t *>(words.data()), sizeof(BOOTINFO), &loaded);
+    const uint32_t result = BSP_VfsPiecesFileRead(cRollBackName, 0, reinterpret_cast<uint8_t *>(words.data()),
+                                                  sizeof(BOOTINFO), &loaded);
     *pBootBackInfo = {words[0], words[1], words[2], words[3]};
     return result;
 }

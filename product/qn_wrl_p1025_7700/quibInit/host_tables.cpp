@@ -32,6 +32,10 @@ void fill_board_services(API_FUNC_S &api)
     api.pFuncOpticRead = QUIB_StubOpticRead;
     api.pFuncBiosVersionStringGet = QUIB_StubBiosVersionStringGet;
     api.pFuncLogicVersionGet = QUIB_StubCpldVersionGet;
+    api.pFuncRtcDateGet = QUIB_StubRtcDateGet;
+    api.pFuncRtcDateSet = QUIB_StubRtcDateSet;
+    api.pFuncRtcTimeGet = QUIB_StubRtcTimeGet;
+    api.pFuncRtcTimeSet = QUIB_StubRtcTimeSet;
     api.pFuncMemSizeGet = QUIB_StubGetMemSize;
 }
 

@@ -78,7 +78,8 @@ uint32_t QUIB_StubGetMemSize(uint32_t /*ulType*/, uint32_t *pMemSize)
     return deliver(pMemSize, kHostMemoryBytes);
 }
 
-uint32_t BSP_GetPciDeviceAddress(uint32_t /*u32FctIdAndDevId*/, uint32_t * /*pAddrBuf*/, uint32_t /*ulEntryMaxNum*/)
+uint32_t BSP_GetPciDeviceAddress(uint32_t /*u32FctIdAndDevId*/, uint32_t * /*pAddrBuf*/,
+                                 uint32_t /*ulEntryMaxNum*/)
 {
     return 0;
 }

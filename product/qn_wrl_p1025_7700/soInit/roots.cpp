@@ -12,6 +12,7 @@
 #include "bsp/host_tables.h"
 #include "bsp/i2c.h"
 #include "bsp/nvram.h"
+#include "bsp/rtc.h"
 #include "bsp/smi.h"
 #include "bsp/softint.h"
 #include "bsp/start.h"
@@ -37,7 +38,8 @@ void start_mdio_buses()
     BCDB_GetSMIConfig(&buses, &devices);
     if (buses == nullptr || devices == nullptr) return;
 
-    puts(SMIBUS_Init(buses, devices) == kOk ? "\r\nInitializing SMI Bus:OK\r" : "\r\nInitializing SMI Bus:FAIL\r");
+    puts(SMIBUS_Init(buses, devices) == kOk ? "\r\nInitializing SMI Bus:OK\r"
+                                            : "\r\nInitializing SMI Bus:FAIL\r");
 }
 
 enum class I2cState { kNotConfigured, kFailed, kUp };
@@ -52,6 +54,12 @@ I2cState start_i2c_buses()
 
     puts("\r\nInitializing I2C Bus:FAIL\r");
     return I2cState::kFailed;
+}
+
+void start_management()
+{
+    uint32_t rtc = 0;
+    if (I2CBUS_FindDeviceIdByName("rtc", &rtc) == kOk) RTC_Init(rtc);
 }
 
 void start_host_services()
@@ -69,6 +77,7 @@ void BSP_SoRoot()
     start_mdio_buses();
     CPLDCFG_UsrInit(&g_strBspCpldTbl);
     if (start_i2c_buses() == I2cState::kUp) puts("Initializing I2C Bus:OK\r");
+    start_management();
 
     printf("Backup Bootrom : ");
     puts(flash_update_boot() == kOk ? "done " : "fail ");

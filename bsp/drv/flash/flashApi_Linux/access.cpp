@@ -39,7 +39,8 @@ uint32_t FLASH_WriteFlash(uint64_t u64GlobalOffset, const void *pData, uint64_t 
     if (!lock) return fail_with("Cannot obtain shared lock on flash device file\r\n");
     const File device = File::open(extent.path, O_RDWR);
     if (!device) return fail_with("Open %s device failed! !!\r\n", extent.path);
-    return status_of(program(device, extent, static_cast<const uint8_t *>(pData)) && extent.length == u64DataLen);
+    return status_of(program(device, extent, static_cast<const uint8_t *>(pData)) &&
+                     extent.length == u64DataLen);
 }
 
 uint32_t FLASH_DirectWriteFlash(uint64_t u64GlobalOffset, const void *pData, uint64_t u64DataLen)
@@ -81,6 +82,7 @@ uint32_t flashGetErrorCount()
     uint32_t reads = 0;
     uint32_t writes = 0;
     uint32_t erases = 0;
-    while (const char *line = lines.next()) sscanf(line, "%" SCNx32 " %" SCNx32 " %" SCNx32, &reads, &writes, &erases);
+    while (const char *line = lines.next())
+        sscanf(line, "%" SCNx32 " %" SCNx32 " %" SCNx32, &reads, &writes, &erases);
     return static_cast<uint32_t>(std::min<uint64_t>(uint64_t{reads} + writes + erases, UINT32_MAX));
 }

@@ -17,7 +17,10 @@ using Bytes = std::span<const uint8_t>;
 class Writer {
 public:
     Writer(const File &device, const Extent &extent, const uint8_t *data)
-        : device_(device), path_(extent.path), data_(data, extent.length), start_(extent.offset),
+        : device_(device),
+          path_(extent.path),
+          data_(data, extent.length),
+          start_(extent.offset),
           end_(extent.offset + extent.length)
     {}
 
@@ -43,7 +46,8 @@ private:
 
     bool write_as_it_is() const
     {
-        return seek(start_, "lseek1 %s device failed! !!\r\n") && write(data_, "write1 %s device failed! !!\r\n");
+        return seek(start_, "lseek1 %s device failed! !!\r\n") &&
+               write(data_, "write1 %s device failed! !!\r\n");
     }
 
     bool rewrite_changed_blocks() const
@@ -67,7 +71,8 @@ private:
     {
         const uint32_t first = start_ - head();
         const uint32_t merged = block_size_ - head();
-        if (!seek(first, "lseek2 %s device failed! !!\r\n") || !read(block, "read mtd fail!!!!!!!\r\n")) return false;
+        if (!seek(first, "lseek2 %s device failed! !!\r\n") || !read(block, "read mtd fail!!!!!!!\r\n"))
+            return false;
 
         std::ranges::copy(data_.first(merged), &block[head()]);
         return erase(first, end_ - first) && seek(first, "lseek3 %s device failed! !!\n") &&
@@ -78,7 +83,8 @@ private:
     bool keep_tail(std::span<uint8_t> block) const
     {
         const uint32_t last = end_ - tail();
-        if (!seek(last, "lseek1 %s device failed! !!\n") || !read(block, "read %s device failed! !!\r\n")) return false;
+        if (!seek(last, "lseek1 %s device failed! !!\n") || !read(block, "read %s device failed! !!\r\n"))
+            return false;
 
         std::ranges::copy(data_.last(tail()), block.begin());
         return erase(start_, last + block_size_ - start_) && seek(start_, "lseek2 %s device failed! !!\n") &&
@@ -100,7 +106,8 @@ private:
         if (!head_written || first == last) return head_written;
 
         const Bytes middle = data_.subspan(merged, last - first - block_size_);
-        if (!write(middle, "write2 mtd fail!!!!!!!\r\n") || !read(block, "read2 mtd fail!!\r\n")) return false;
+        if (!write(middle, "write2 mtd fail!!!!!!!\r\n") || !read(block, "read2 mtd fail!!\r\n"))
+            return false;
 
         std::ranges::copy(data_.last(tail()), block.begin());
         return erase(last, block_size_) && seek(last, "lseek %s device failed! !!\n") &&
@@ -120,18 +127,23 @@ private:
         return false;
     }
 
-    bool erase(uint32_t offset, uint32_t length) const { return mtd::erase(device_.descriptor(), offset, length); }
+    bool erase(uint32_t offset, uint32_t length) const
+    {
+        return mtd::erase(device_.descriptor(), offset, length);
+    }
     bool seek(uint32_t offset, const char *failure) const { return check(device_.seek(offset), failure); }
 
     bool read(std::span<uint8_t> bytes, const char *failure) const
     {
-        return check(std::cmp_equal(device_.read_yielding(bytes.data(), bytes.size()), bytes.size()), failure);
+        return check(std::cmp_equal(device_.read_yielding(bytes.data(), bytes.size()), bytes.size()),
+                     failure);
     }
 
     bool write(Bytes bytes, const char *failure) const
     {
         return bytes.empty() ||
-               check(std::cmp_equal(device_.write_yielding(bytes.data(), bytes.size()), bytes.size()), failure);
+               check(std::cmp_equal(device_.write_yielding(bytes.data(), bytes.size()), bytes.size()),
+                     failure);
     }
 
     const File &device_;

@@ -86,7 +86,8 @@ Extent flash::locate(uint64_t global_offset, uint64_t length)
     for (const MTD_PARTITION_INFO *at = gMtd_Info.pPartitionHead; at != nullptr; at = at->pNext) {
         const uint64_t local = global_offset - at->u64Offset;
         if (local < at->u64Size) {
-            return {at->pName, static_cast<uint32_t>(local), static_cast<uint32_t>(std::min(length, at->u64Size - local))};
+            return {at->pName, static_cast<uint32_t>(local),
+                    static_cast<uint32_t>(std::min(length, at->u64Size - local))};
         }
     }
     return {};
