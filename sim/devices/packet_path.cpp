@@ -30,9 +30,10 @@ double exponential(Random &random)
     return -portable_log((random.next() + 0.5) * 0x1p-32);
 }
 
-PacketPath::Stamp stamp_at(int64_t ns)
+PacketPath::Stamp stamp_at(int64_t ns, int64_t seconds_ahead = 0)
 {
-    return {static_cast<uint32_t>(ns / kNsPerSecond), static_cast<uint32_t>(ns % kNsPerSecond)};
+    return {static_cast<uint32_t>(ns / kNsPerSecond + seconds_ahead),
+            static_cast<uint32_t>(ns % kNsPerSecond)};
 }
 
 }  // namespace
@@ -63,12 +64,11 @@ const PacketPath::Second &PacketPath::run_second(double error_ppb)
     second_.p = measure(path_p_ns + phase_ns);
     second_.n = measure(path_n_ns - phase_ns);
 
-    const int64_t ahead_ns = whole_seconds * kNsPerSecond;
     const int64_t t1 = master_seconds_ * kNsPerSecond + kNsPerSecond / 2 + random.below(kSendJitterNs);
-    const int64_t t2 = t1 + second_.p.last + ahead_ns;
+    const int64_t t2 = t1 + second_.p.last;
     const int64_t t3 = t2 + kTurnaroundNs;
-    const int64_t t4 = t3 + second_.n.last - ahead_ns;
-    second_.stamps = {stamp_at(t1), stamp_at(t2), stamp_at(t3), stamp_at(t4)};
+    const int64_t t4 = t3 + second_.n.last;
+    second_.stamps = {stamp_at(t1), stamp_at(t2, whole_seconds), stamp_at(t3, whole_seconds), stamp_at(t4)};
     return second_;
 }
 
