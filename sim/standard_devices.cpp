@@ -7,6 +7,7 @@
 #include "sim/devices/gpio.hpp"
 #include "sim/devices/i2c.hpp"
 #include "sim/devices/information_files.hpp"
+#include "sim/devices/m41st85.hpp"
 #include "sim/devices/msi.hpp"
 #include "sim/devices/smi.hpp"
 #include "sim/devices/uio.hpp"
@@ -28,6 +29,7 @@ void fit_standard_devices(Board &board)
     board.device<InformationFiles>();
     board.device<Flash>();
     board.device<Bootrom>();
+    board.device<M41st85>();
 }
 
 }  // namespace sim
