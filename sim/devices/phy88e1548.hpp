@@ -130,6 +130,8 @@ private:
 /// The board's two chips, at PHY addresses 16 and 28. Both MDIO paths reach them, and the CPLD resets them.
 class Phy88e1548Pair {
 public:
+    static constexpr std::array<uint8_t, 2> kBaseAddresses{16, 28};
+
     explicit Phy88e1548Pair(Board &board);
     ~Phy88e1548Pair();
 

@@ -9,9 +9,10 @@
 BSP_BEGIN_DECLS
 
 /** Clause-45 access to an MDIO device; 0 is success. */
-typedef int (*PFUNC1548PHY_Read_test)(uint32_t u32DevId, uint8_t u8Devad, uint16_t u16Reg, uint16_t *pValue);
-typedef int (*PFUNC1548PHY_Write_test)(uint32_t u32DevId, uint8_t u8Devad, uint16_t u16Reg,
-                                       uint16_t u16Value);
+typedef uint32_t (*PFUNC1548PHY_Read_test)(uint32_t u32DevId, uint8_t u8Devad, uint16_t u16Reg,
+                                           uint16_t *pValue);
+typedef uint32_t (*PFUNC1548PHY_Write_test)(uint32_t u32DevId, uint8_t u8Devad, uint16_t u16Reg,
+                                            uint16_t u16Value);
 
 /** The bound functions; NULL at load. */
 BSP_API extern PFUNC1548PHY_Read_test g_p1548Read;

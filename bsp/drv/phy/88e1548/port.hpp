@@ -66,7 +66,7 @@ public:
     }
 
     /// Ends an operation whose write gave `written`: if that succeeded, a reset applies the setting.
-    [[nodiscard]] uint32_t apply(uint32_t written, uint32_t (*reset)(PHY1548_HANDLE, uint32_t)) const;
+    [[nodiscard]] uint32_t apply(uint32_t written, uint32_t (*soft_reset)(PHY1548_HANDLE, uint32_t)) const;
 
     /// Sets a self-clearing bit and polls it. A time-out is 8, and is neither counted nor printed.
     [[nodiscard]] uint32_t reset_quietly(Field reset_bit) const;
