@@ -10,6 +10,7 @@
 #include "sim/devices/m41st85.hpp"
 #include "sim/devices/msi.hpp"
 #include "sim/devices/phy88e1548.hpp"
+#include "sim/devices/phy88e1548_ptp.hpp"
 #include "sim/devices/smi.hpp"
 #include "sim/devices/uio.hpp"
 #include "sim/devices/ulpi.hpp"
@@ -28,6 +29,7 @@ void fit_standard_devices(Board &board)
     board.device<Cpld>();
     board.device<CpldMdio>();
     board.device<Phy88e1548Pair>();
+    board.device<Ptp1588Pair>();
     board.device<InformationFiles>();
     board.device<Flash>();
     board.device<Bootrom>();
