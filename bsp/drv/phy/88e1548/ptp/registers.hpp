@@ -10,10 +10,17 @@ namespace bsp::phy1548::ptp {
 
 constexpr uint32_t kNoBlock = 0xFFFFFFFF;
 
-/// The first register of a port's PTP block. Port and direction must be in range.
+// Port and direction must be in range for these two.
+
+constexpr PHY1548_PTP_TYPE_E block_type(uint32_t port, PHY1548_PTP_BLK_E direction)
+{
+    return (direction == PHY1548_PTP_BLK_EGR ? PHY1548_PTP_TYPE_EG0 : PHY1548_PTP_TYPE_IG0) + 2 * port;
+}
+
+/// The first register of a port's PTP block.
 inline uint16_t block_base(uint32_t port, PHY1548_PTP_BLK_E direction)
 {
-    return ptp_1step_base_addr[PHY88E1548_PTP_GetBaseAddrId(port, direction)];
+    return ptp_1step_base_addr[block_type(port, direction)];
 }
 
 // Offsets in a PTP block.

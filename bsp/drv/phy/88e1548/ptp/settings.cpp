@@ -49,7 +49,7 @@ const uint16_t ptp_1step_base_addr[] = {0x2300, 0x3000, 0x3400, 0x3800, 0x3C00,
 PHY1548_PTP_TYPE_E PHY88E1548_PTP_GetBaseAddrId(uint32_t port, PHY1548_PTP_BLK_E path)
 {
     if (port >= kPortsPerChip || path > PHY1548_PTP_BLK_EGR) return kNoBlock;
-    return (path == PHY1548_PTP_BLK_EGR ? PHY1548_PTP_TYPE_EG0 : PHY1548_PTP_TYPE_IG0) + 2 * port;
+    return block_type(port, path);
 }
 
 uint32_t PHY88E1548_PTP_UpdateInit(PHY1548_PTP_HANDLE handle, uint32_t port)
