@@ -12,6 +12,7 @@
 #include "bsp/host_tables.h"
 #include "bsp/i2c.h"
 #include "bsp/nvram.h"
+#include "bsp/phy/88e1548_smi.h"
 #include "bsp/rtc.h"
 #include "bsp/smi.h"
 #include "bsp/softint.h"
@@ -87,6 +88,7 @@ void BSP_SoRoot()
     SOFTINT_UserInit();
     BSPCMD_Init();
 
+    PHY88E1548_PHYDRV_Init_So();
     puts("\r\nBSP_SoRoot sucessful!\r");
 }
 
