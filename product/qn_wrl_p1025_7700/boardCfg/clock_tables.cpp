@@ -1,4 +1,5 @@
 #include "bsp/board_tables.h"
+#include "bsp/zl30321.h"
 
 Zl30321Config stZl30321Config_6640L = {
     .u32Freq_0 = 16,
@@ -11,9 +12,9 @@ Zl30321Config stZl30321Config_6640L = {
     .u32DefaultRef = 0,
 };
 
-PllDevice stZl30321Dev_6640L = {.pCfg = &stZl30321Config_6640L, .pFuncInit = nullptr};
+PllDevice stZl30321Dev_6640L = {.pCfg = &stZl30321Config_6640L, .pFuncInit = ZL30321_Init};
 
-PllConfig stPllConfig_6640L = {.pDevice = &stZl30321Dev_6640L, .pFuncSelectRef = nullptr};
+PllConfig stPllConfig_6640L = {.pDevice = &stZl30321Dev_6640L, .pFuncSelectRef = ZL30321_SelectRef};
 
 TK3904_CFG_S stTK3904CfgData_QN_7700[] = {
     {
