@@ -16,4 +16,13 @@ constexpr uint32_t status_of(bool succeeded)
     return succeeded ? kOk : kFailed;
 }
 
+/// Stores a getter's answer. Fails for a NULL output.
+template <typename Output, typename Value>
+constexpr uint32_t deliver(Output *output, Value value)
+{
+    if (output == nullptr) return kFailed;
+    *output = static_cast<Output>(value);
+    return kOk;
+}
+
 }  // namespace bsp

@@ -18,8 +18,8 @@ typedef struct {
     uint8_t converrateCmd;
 } ADT7481Cfg;
 
-/** This board's ADT7481 table: the end row alone. */
-BSP_API extern ADT7481Cfg g_stADT7481Config_Stub[1];
+/** This board's ADT7481 table, which is empty. The spare row lets a host describe one sensor. */
+BSP_API extern ADT7481Cfg g_stADT7481Config_Stub[2];
 
 /** @return g_stADT7481Config_Stub. */
 BSP_API ADT7481Cfg *BCDB_GetADT7481Cfg(void);

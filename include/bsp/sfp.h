@@ -48,6 +48,21 @@ typedef struct {
 
 typedef SFP_CFG_S SfpConfig;
 
+/* Signals in CPLD bits: bit `ulSfpId` % 8 of register `ulOffset` of CPLD `ulIndex`. For a device name that
+ * starts with "DC_SFP", cages 0 and 1, and 2 and 3, are swapped. */
+
+/** Stores the bit. @return 0, or 1 for a NULL output. */
+BSP_API uint32_t SfpHwadp_CpldRead(uint32_t ulSfpId, const uint8_t *pDevName, uint32_t ulIndex,
+                                   uint32_t ulOffset, uint32_t *pulValue);
+
+/** The same for an active-low presence bit, without the swap. */
+BSP_API uint32_t SfpHwadp_CpldPresentRead(uint32_t ulSfpId, const uint8_t *pDevName, uint32_t ulIndex,
+                                          uint32_t ulOffset, uint32_t *pulValue);
+
+/** Writes 0 or 1 to the bit; a larger value also sets the bits above it. @return 0. */
+BSP_API uint32_t SfpHwadp_CpldWrt(uint32_t ulSfpId, const uint8_t *pDevName, uint32_t ulIndex,
+                                  uint32_t ulOffset, uint32_t ulValue);
+
 BSP_END_DECLS
 
 #endif

@@ -12,14 +12,6 @@ namespace {
 
 constexpr uint32_t kThisBoard = 0xFFFFFFFF;
 
-template <typename Value>
-uint32_t deliver(Value *output, Value value)
-{
-    if (output == nullptr) return kFailed;
-    *output = value;
-    return kOk;
-}
-
 uint32_t deliver_own_version(uint32_t slot, uint8_t *output, uint32_t (*read_version)())
 {
     if (output == nullptr || slot != kThisBoard) return kFailed;
@@ -51,7 +43,7 @@ uint32_t QUIB_StubBackPlanePcbVersionGet(uint8_t *pucVersion)
 
 uint32_t QUIB_StubBoardSlotNumGet(uint8_t *pucSlotId)
 {
-    return deliver<uint8_t>(pucSlotId, 0);
+    return deliver(pucSlotId, 0);
 }
 
 uint32_t QUIB_StubOpticRead(uint32_t /*ulSfpId*/, uint32_t /*ulDevAddr*/, uint32_t /*ulOffset*/,

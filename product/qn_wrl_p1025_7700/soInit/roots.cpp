@@ -11,8 +11,10 @@
 #include "bsp/gpio.h"
 #include "bsp/host_tables.h"
 #include "bsp/i2c.h"
+#include "bsp/led.h"
 #include "bsp/nvram.h"
 #include "bsp/phy/88e1548_smi.h"
+#include "bsp/power_monitor.h"
 #include "bsp/rtc.h"
 #include "bsp/smi.h"
 #include "bsp/softint.h"
@@ -61,6 +63,9 @@ void start_management()
 {
     uint32_t rtc = 0;
     if (I2CBUS_FindDeviceIdByName("rtc", &rtc) == kOk) RTC_Init(rtc);
+    BSPLED_LedListInit();
+    if (INA220_Init("ina220") != kOk) puts("\r\nInitializing INA220:FAIL\r");
+    ADS7830_init("adsl7830");
 }
 
 void start_host_services()

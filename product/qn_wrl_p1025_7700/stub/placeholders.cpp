@@ -2,7 +2,7 @@
 
 #include "bsp/support/status.hpp"
 
-ADT7481Cfg g_stADT7481Config_Stub[1] = {};
+ADT7481Cfg g_stADT7481Config_Stub[2] = {};
 
 ADT7481Cfg *BCDB_GetADT7481Cfg()
 {
