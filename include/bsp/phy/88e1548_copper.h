@@ -93,6 +93,11 @@ BSP_API uint32_t PHY88E1548_COPPER_SetStupTest(PHY1548_HANDLE hdMvlPhy, uint32_t
 BSP_API uint32_t PHY88E1548_COPPER_SetNoiseFilt(PHY1548_HANDLE hdMvlPhy, uint32_t ulPortIndex,
                                                 uint32_t ulEnable);
 
+/** Set the speed (a PHY1548_SPEED_E) and the duplex (0 half, 1 full) that hold without auto-negotiation. */
+BSP_API uint32_t PHY88E1548_COPPER_SetSpeed(PHY1548_HANDLE hdMvlPhy, uint32_t ulPortIndex, uint32_t ulSpeed);
+BSP_API uint32_t PHY88E1548_COPPER_SetDuplex(PHY1548_HANDLE hdMvlPhy, uint32_t ulPortIndex,
+                                             uint32_t ulDuplex);
+
 BSP_END_DECLS
 
 #endif
