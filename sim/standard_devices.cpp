@@ -1,4 +1,5 @@
 #include "sim/core/board.hpp"
+#include "sim/devices/ads7830.hpp"
 #include "sim/devices/board_info.hpp"
 #include "sim/devices/bootrom.hpp"
 #include "sim/devices/cpld.hpp"
@@ -6,7 +7,10 @@
 #include "sim/devices/flash.hpp"
 #include "sim/devices/gpio.hpp"
 #include "sim/devices/i2c.hpp"
+#include "sim/devices/ina220.hpp"
 #include "sim/devices/information_files.hpp"
+#include "sim/devices/lm74.hpp"
+#include "sim/devices/lm75.hpp"
 #include "sim/devices/m41st85.hpp"
 #include "sim/devices/msi.hpp"
 #include "sim/devices/phy88e1548.hpp"
@@ -34,6 +38,10 @@ void fit_standard_devices(Board &board)
     board.device<Flash>();
     board.device<Bootrom>();
     board.device<M41st85>();
+    board.device<Ina220>();
+    board.device<Ads7830>();
+    board.device<Lm74>();
+    board.device<SlotSensors>();
 }
 
 }  // namespace sim

@@ -29,7 +29,8 @@ constexpr uint32_t kLoadResponseMs = 40;
 constexpr uint32_t kBetweenStepsMs = 10;
 constexpr int kReadyChecks = 11;
 
-constexpr RPS_FRAME_GET_STATUS g_stRPSGetStatusDefault{kHead, 0x06, 0xFF, 0xFF, -1, -1, -1, 0xFF, 0xFF, 0xFF, 0xFF};
+constexpr RPS_FRAME_GET_STATUS g_stRPSGetStatusDefault{kHead, 0x06, 0xFF, 0xFF, -1,  -1,
+                                                       -1,    0xFF, 0xFF, 0xFF, 0xFF};
 constexpr RPS_FRAME_LOAD_START g_stRPSLoadStartDefault{kHead, 0x01, kApplication};
 constexpr RPS_FRAME_CHECK_READY g_stRPSCheckReadyDefault{kHead, 0x02, 0xFF};
 constexpr RPS_FRAME_LOAD_CFG g_stRPSLoadCfgDefault{kHead, 0x03, 0, 0, 0, kBlockBytes, 0xFF};
@@ -49,7 +50,8 @@ Outcome exchange(Request request, uint32_t wait_ms, Response &&response, Rejecti
 {
     if (RPS_SendFrame(reinterpret_cast<uint8_t *>(&request), sizeof request) != kOk) return Outcome::kNotSent;
     BSP_taskDelay(wait_ms);
-    if (RPS_GetFrame(reinterpret_cast<uint8_t *>(&response), sizeof response) != kOk) return Outcome::kNoResponse;
+    if (RPS_GetFrame(reinterpret_cast<uint8_t *>(&response), sizeof response) != kOk)
+        return Outcome::kNoResponse;
     if (response.u8Head == kHead && response.u8AckResult == 0) return Outcome::kAccepted;
 
     frame_debug(lines.acknowledgement, response.u8AckResult);
@@ -77,7 +79,8 @@ uint32_t send_block(uint32_t index, std::span<const uint8_t> bytes)
                      {"\r\n[RPS_SendLoadData] RPS load app AckResult = %d\r\n",
                       "\r\n[RPS_SendLoadData] RPS load app ack u8Head = %d\r\n"})) {
         case Outcome::kAccepted: return kOk;
-        case Outcome::kNotSent: return fail_with("\r\n[RPS_SendLoadData]Load app send frame fail! Index = 0x%x\r\n", index);
+        case Outcome::kNotSent:
+            return fail_with("\r\n[RPS_SendLoadData]Load app send frame fail! Index = 0x%x\r\n", index);
         case Outcome::kNoResponse:
             return fail_with("\r\n[RPS_SendLoadData]Load app get response fail! Index = 0x%x\r\n", index);
         default: return fail_with("\r\n[RPS_SendLoadData]Load app ack error! Index = 0x%x\r\n", index);
@@ -103,8 +106,9 @@ bool becomes_ready()
 uint32_t RPS_GetStatus(RPS_RESPONSE_GET_STATUS *pstStatus)
 {
     if (pstStatus == nullptr) return kFailed;
-    return result_of(exchange(g_stRPSGetStatusDefault, kResponseMs, *pstStatus,
-                              {"\r\n[RPS_GetStatus] RPS AckResult = %d\r\n", "\r\n[RPS_GetStatus] RPS ack u8Head = %d\r\n"}));
+    return result_of(exchange(
+        g_stRPSGetStatusDefault, kResponseMs, *pstStatus,
+        {"\r\n[RPS_GetStatus] RPS AckResult = %d\r\n", "\r\n[RPS_GetStatus] RPS ack u8Head = %d\r\n"}));
 }
 
 uint32_t RPS_LoadStart(uint32_t ulRpsSubCmd, uint32_t ulFileLen)
@@ -127,14 +131,16 @@ uint32_t RPS_LoadStart(uint32_t ulRpsSubCmd, uint32_t ulFileLen)
 
     RPS_FRAME_LOAD_START request = g_stRPSLoadStartDefault;
     request.u8SubCmd = low_byte(ulRpsSubCmd);
-    return result_of(exchange(request, kResponseMs, RPS_RESPONSE_LOAD_START{},
-                              {"\r\n[RPS_LoadStart] RPS AckResult = %d\r\n", "\r\n[RPS_LoadStart] RPS u8Head = %d\r\n"}));
+    return result_of(
+        exchange(request, kResponseMs, RPS_RESPONSE_LOAD_START{},
+                 {"\r\n[RPS_LoadStart] RPS AckResult = %d\r\n", "\r\n[RPS_LoadStart] RPS u8Head = %d\r\n"}));
 }
 
 uint32_t RPS_CheckLoadReady()
 {
     return result_of(exchange(g_stRPSCheckReadyDefault, kResponseMs, RPS_RESPONSE_CHECK_READY{},
-                              {"\r\n[RPS_CheckLoadReady] RPS AckResult = %d\r\n", "\r\n[RPS_CheckLoadReady] RPS ack u8Head = %d\r\n"}));
+                              {"\r\n[RPS_CheckLoadReady] RPS AckResult = %d\r\n",
+                               "\r\n[RPS_CheckLoadReady] RPS ack u8Head = %d\r\n"}));
 }
 
 uint32_t RPS_SetLoadCfg(uint32_t ulFileLen)
@@ -142,8 +148,9 @@ uint32_t RPS_SetLoadCfg(uint32_t ulFileLen)
     RPS_FRAME_LOAD_CFG request = g_stRPSLoadCfgDefault;
     request.u8FrameNumH = high_byte(blocks_in(ulFileLen));
     request.u8FrameNumL = low_byte(blocks_in(ulFileLen));
-    return result_of(exchange(request, g_u32RpsGetLoadReadyDelay, RPS_RESPONSE_LOAD_CFG{},
-                              {"\r\n[RPS_SetLoadCfg] RPS AckResult = %d\r\n", "\r\n[RPS_SetLoadCfg] RPS ack u8Head = %d\r\n"}));
+    return result_of(exchange(
+        request, g_u32RpsGetLoadReadyDelay, RPS_RESPONSE_LOAD_CFG{},
+        {"\r\n[RPS_SetLoadCfg] RPS AckResult = %d\r\n", "\r\n[RPS_SetLoadCfg] RPS ack u8Head = %d\r\n"}));
 }
 
 uint32_t RPS_SendLoadData(uint32_t ulFrameLen, const uint8_t *pucData, uint32_t ulDataLen)
@@ -152,7 +159,8 @@ uint32_t RPS_SendLoadData(uint32_t ulFrameLen, const uint8_t *pucData, uint32_t 
 
     for (uint32_t index = 0; index < blocks_in(ulDataLen); ++index) {
         const uint32_t offset = index * kBlockBytes;
-        if (send_block(index, {pucData + offset, std::min(ulDataLen - offset, kBlockBytes)}) != kOk) return kFailed;
+        if (send_block(index, {pucData + offset, std::min(ulDataLen - offset, kBlockBytes)}) != kOk)
+            return kFailed;
         BSP_taskDelay(g_u32RpsFrameDelay);
     }
     return kOk;
@@ -160,8 +168,9 @@ uint32_t RPS_SendLoadData(uint32_t ulFrameLen, const uint8_t *pucData, uint32_t 
 
 uint32_t RPS_LoadEnd()
 {
-    return result_of(exchange(g_stRPSLoadEndDefault, kLoadResponseMs, RPS_RESPONSE_LOAD_END{},
-                              {"\r\n[RPS_LoadEnd] RPS AckResult = %d\r\n", "\r\n[RPS_LoadEnd] RPS ack u8Head = %d\r\n"}));
+    return result_of(
+        exchange(g_stRPSLoadEndDefault, kLoadResponseMs, RPS_RESPONSE_LOAD_END{},
+                 {"\r\n[RPS_LoadEnd] RPS AckResult = %d\r\n", "\r\n[RPS_LoadEnd] RPS ack u8Head = %d\r\n"}));
 }
 
 uint32_t RPS_LoadApp(uint32_t ulUpgradeType, const uint8_t *pucFileData, uint32_t ulFileLen)
@@ -169,7 +178,8 @@ uint32_t RPS_LoadApp(uint32_t ulUpgradeType, const uint8_t *pucFileData, uint32_
     if (pucFileData == nullptr) return fail_with_line("\r\n[RPS_LoadApp] file data to RPS error!\r");
     if (!is_present()) return fail_with_line("\r\n[RPS_LoadApp] RPS is not present!\r");
 
-    if (RPS_LoadStart(ulUpgradeType, ulFileLen) != kOk) return frame_debug_line("\r\n[RPS_LoadApp]RPS load start error\r");
+    if (RPS_LoadStart(ulUpgradeType, ulFileLen) != kOk)
+        return frame_debug_line("\r\n[RPS_LoadApp]RPS load start error\r");
     BSP_taskDelay(g_u32RpsCheckLoadReady);
     if (!becomes_ready()) return fail_with_line("\r\n[RPS_LoadApp] RPS is not ready for upgrade APP!\r");
 

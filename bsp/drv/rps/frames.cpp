@@ -77,19 +77,24 @@ uint32_t RPS_Read(uint8_t *pucData, uint32_t u32Len)
 
 uint32_t RPS_SendFrame(uint8_t *pucFrame, uint32_t u32Len)
 {
-    if (pucFrame == nullptr || u32Len == 0) return fail_with_line("\r\n[RPS_SendFrame] send data to slave parameter ERR!\r");
+    if (pucFrame == nullptr || u32Len == 0)
+        return fail_with_line("\r\n[RPS_SendFrame] send data to slave parameter ERR!\r");
     if (!is_present()) return fail_with_line("\r\n[RPS_SendFrame] RPS is not present!\r");
 
     pucFrame[u32Len - 1] = RPS_GetSum8(pucFrame, u32Len - 1);
     dump("\r\n[RPS_SendFrame] Send Frame:\r", pucFrame, u32Len);
-    return RPS_Write(pucFrame, u32Len) == kOk ? kOk : frame_debug_line("\r\n[RPS_SendFrame] send data to slave FAIL!\r");
+    return RPS_Write(pucFrame, u32Len) == kOk
+               ? kOk
+               : frame_debug_line("\r\n[RPS_SendFrame] send data to slave FAIL!\r");
 }
 
 uint32_t RPS_GetFrame(uint8_t *pucFrame, uint32_t u32Len)
 {
-    if (pucFrame == nullptr || u32Len == 0) return fail_with_line("\r\n[RPS_GetFrame] send data to slave parameter ERR!\r");
+    if (pucFrame == nullptr || u32Len == 0)
+        return fail_with_line("\r\n[RPS_GetFrame] send data to slave parameter ERR!\r");
     if (!is_present()) return fail_with_line("\r\n[RPS_GetFrame] RPS is not present!\r");
-    if (RPS_Read(pucFrame, u32Len) != kOk) return frame_debug_line("\r\n[RPS_GetFrame] read data from slave FAIL!\r");
+    if (RPS_Read(pucFrame, u32Len) != kOk)
+        return frame_debug_line("\r\n[RPS_GetFrame] read data from slave FAIL!\r");
 
     dump("\r\n[RPS_GetFrame] Get Frame:\r", pucFrame, u32Len);
     if (pucFrame[u32Len - 1] == RPS_GetSum8(pucFrame, u32Len - 1)) return kOk;

@@ -110,7 +110,8 @@ uint32_t RPS_Set9555Status(uint8_t ucPort, uint8_t ucBit, uint8_t ucStatus)
         if (expander.write_byte(register_of(first, ucPort), with_bit(*old, ucBit, set)) == kOk) return kOk;
         return pin_debug("\r\n[RPS_Set9555Status] Write RPS register by IIC fail");
     };
-    if (change(kIsInput, false, "\r\n[RPS_Set9555Status] Get 9555 port config by IIC fail") != kOk) return kFailed;
+    if (change(kIsInput, false, "\r\n[RPS_Set9555Status] Get 9555 port config by IIC fail") != kOk)
+        return kFailed;
     return change(kOutput, ucStatus == 1, "\r\n[RPS_Set9555Status] Read RPS register by IIC fail");
 }
 
@@ -121,7 +122,8 @@ uint32_t RPS_Get9555Status(uint8_t ucPort, uint8_t ucBit, uint8_t *pucStatus)
     if (!expander) return pin_debug("\r\n[RPS_Get9555Status] Can't get RPS module's 9555 IIC device ID");
 
     const std::optional<uint8_t> inputs = expander.read_byte(register_of(kIsInput, ucPort));
-    if (!inputs || expander.write_byte(register_of(kIsInput, ucPort), with_bit(*inputs, ucBit, true)) != kOk) {
+    if (!inputs ||
+        expander.write_byte(register_of(kIsInput, ucPort), with_bit(*inputs, ucBit, true)) != kOk) {
         return kFailed;
     }
     const std::optional<uint8_t> levels = expander.read_byte(register_of(kInput, ucPort));
@@ -159,8 +161,10 @@ uint32_t RPS_IsOtherPortTurnOn(uint8_t *pucStatus)
     uint8_t all = 0;
     uint8_t own = 0;
     if (pucStatus == nullptr ||
-        read_pin(kAllPortsPower, &all, "\r\n[RPS_IsOtherPortTurnOn] Get RPS All port power status fail") != kOk ||
-        read_pin(kOwnPortPower, &own, "\r\n[RPS_IsOtherPortTurnOn] Get RPS Own port power status fail") != kOk) {
+        read_pin(kAllPortsPower, &all, "\r\n[RPS_IsOtherPortTurnOn] Get RPS All port power status fail") !=
+            kOk ||
+        read_pin(kOwnPortPower, &own, "\r\n[RPS_IsOtherPortTurnOn] Get RPS Own port power status fail") !=
+            kOk) {
         return kFailed;
     }
     return deliver(pucStatus, all == 0 && own == 0);
@@ -181,7 +185,8 @@ uint32_t RPS_Get6290Warning(uint8_t ucSlot, uint8_t *pucStatus)
 
 uint32_t RPS_SetEepromProtect(uint8_t ucEnable)
 {
-    return drive(kEepromProtect, {ucEnable}) ? kOk : pin_debug("\r\n[RPS_SetEepromProtect] RPS_Set9555Status fail");
+    return drive(kEepromProtect, {ucEnable}) ? kOk
+                                             : pin_debug("\r\n[RPS_SetEepromProtect] RPS_Set9555Status fail");
 }
 
 uint32_t RPS_GetEepromProtect(uint8_t *pucStatus)
@@ -192,11 +197,13 @@ uint32_t RPS_GetEepromProtect(uint8_t *pucStatus)
 uint32_t RPS_EEPROMRead(uint32_t u32Offset, uint32_t u32Len, uint8_t *pucDst)
 {
     if (pucDst == nullptr) return kFailed;
-    return with_eeprom(u32Offset, u32Len, [&](const I2cChip &eeprom) { return eeprom.read(u32Offset, pucDst, u32Len); });
+    return with_eeprom(u32Offset, u32Len,
+                       [&](const I2cChip &eeprom) { return eeprom.read(u32Offset, pucDst, u32Len); });
 }
 
 uint32_t RPS_EEPROMWrite(uint32_t u32Offset, uint32_t u32Len, const uint8_t *pucSrc)
 {
     if (pucSrc == nullptr) return kFailed;
-    return with_eeprom(u32Offset, u32Len, [&](const I2cChip &eeprom) { return eeprom.write(u32Offset, pucSrc, u32Len); });
+    return with_eeprom(u32Offset, u32Len,
+                       [&](const I2cChip &eeprom) { return eeprom.write(u32Offset, pucSrc, u32Len); });
 }
