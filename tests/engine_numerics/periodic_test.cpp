@@ -96,6 +96,17 @@ TEST_F(PeriodicCheck, DetectsOnlyASlowSwingOfHarmfulSize)
     }
 }
 
+TEST_F(PeriodicCheck, AWeakLineCountsOnlyWithADriftAboveTwelvePpb)
+{
+    // The harmonics of eight saw teeth hold the peak ratio near 30, and 95 % of the differences rise alike.
+    for (const auto &[ppb, detected] : {std::pair{13, 1U}, {-13, 1U}, {11, 0U}}) {
+        restart();
+        flag = 0;
+        run(160, [ns_per_group = ppb * 180](int group) { return group % 20 * ns_per_group; });
+        EXPECT_EQ(flag, detected) << ppb;
+    }
+}
+
 TEST_F(PeriodicCheck, FlagOutlivesARestartAndFallsAtThe24thQuietAnalysis)
 {
     run(80, cosine(10'000, kHourly));

@@ -155,8 +155,9 @@ BSP_API uint32_t CLK_FUNC_AcrAdjustPart(int32_t slProportionOut, int32_t slInteg
 BSP_API uint32_t CLK_FUNC_FreqOffsetDetect(int32_t slPktSelData, uint32_t ulSize, uint32_t ulDirection,
                                            uint32_t *pulFreqOffsetGreatFlag);
 
-/** Evaluates a history. The flag is 1 when every direction in use has shown a steady slope beyond 100 ppb
- * (200 under a periodic disturbance) three times; it is not written while fast FLL is pending or running. */
+/** Evaluates a history. The flag is 1 when every direction in use has shown a steady slope beyond
+ *  100 ppb (200 under a periodic disturbance) three times; it is not written while fast FLL is pending or
+ *  running. */
 BSP_API uint32_t CLK_FUNC_GetFreqOffset(const int32_t *slDataArray, uint32_t ulWholeWinLen,
                                         uint32_t ulDirection, uint32_t *pulFreqOffsetGreatFlag);
 

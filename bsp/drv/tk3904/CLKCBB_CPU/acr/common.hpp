@@ -11,21 +11,17 @@
 
 namespace bsp::clk::acr {
 
+using checks::count_down;
+using checks::is_acquiring;
+using checks::is_bound_for_fast_fll;
 using checks::is_restarting;
 using checks::kChoosableMethods;
 using checks::kLongestAcquisition;
 using checks::kLongestSeries;
 using checks::kMethodCount;
+using checks::magnitude;
+using checks::over_window_length;
 using checks::windows_per_standard_window;
-
-/// The value of ulAcrIntoFastFllReason after a start or a change of source.
-constexpr uint32_t kFastFllAfterStart = 2;
-
-/// Whether a direction is in fast FLL or in the acquisition that leads there.
-inline bool is_bound_for_fast_fll(uint32_t direction)
-{
-    return g_st3eAcrState.ulACRModeOld[direction] == kAcrFastFll;
-}
 
 /// Whether the host's settings allow a direction to be used. They always allow at least one.
 inline bool is_enabled(uint32_t direction)
@@ -34,30 +30,14 @@ inline bool is_enabled(uint32_t direction)
     return chosen == direction || chosen >= kDirections;
 }
 
-/// The whole windows that fit into a time.
-inline uint32_t windows_in(uint32_t seconds)
-{
-    return CLKCBB_PKTSELECT_LEN == 0 ? 0 : seconds / CLKCBB_PKTSELECT_LEN;
-}
-
 constexpr bool is_invalid(int32_t delay)
 {
     return wrap_abs(delay) == kInvalidMarker;
 }
 
-constexpr uint32_t magnitude(int32_t value)
-{
-    return as_unsigned(wrap_abs(value));
-}
-
 constexpr void count_up(uint32_t &count, uint32_t limit)
 {
     count = std::min(count + 1, limit);
-}
-
-constexpr void count_down(uint32_t &count)
-{
-    if (count != 0) --count;
 }
 
 constexpr void set_both(uint32_t (&per_direction)[kDirections], uint32_t value)

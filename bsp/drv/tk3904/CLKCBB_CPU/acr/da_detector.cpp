@@ -59,7 +59,7 @@ struct Detector {
         ulUpdateCnt = 0;
         double deviation = 0;
         CLK_FUNC_CalcSLSTD(slTIEBuf, ulTIECnt, &deviation);
-        const uint32_t smallest = windows_in(ACR_PLLRES_TO_DA[CLKCBB_1588_T0] * kSmallestThresholdNs);
+        const uint32_t smallest = over_window_length(ACR_PLLRES_TO_DA[CLKCBB_1588_T0] * kSmallestThresholdNs);
         ulThres = std::max(round_to<uint32_t>(kThresholdDeviations * deviation), smallest);
     }
 
@@ -135,7 +135,7 @@ uint32_t CLK_FUNC_DADetectSuppress(uint32_t ulOperation, uint32_t *pulSuppressFl
         count_down(suppression.ulRemainTime);
         suppression.ulState = suppression.ulRemainTime != 0;
     } else if (suppression.ulTolDetectedTime >= kDetectionsToSuppress) {
-        suppression.ulRemainTime = windows_in(kSuppressSeconds);
+        suppression.ulRemainTime = over_window_length(kSuppressSeconds);
         suppression.ulTolDetectedTime = 0;
         suppression.ulState = 1;
     }

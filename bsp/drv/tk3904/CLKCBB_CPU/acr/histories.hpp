@@ -8,14 +8,8 @@ namespace bsp::clk::acr {
 /// Whether the direction, its selection methods and the size all stay within the histories' arrays.
 inline bool fits_histories(uint32_t direction, uint32_t acquire_size)
 {
-    return direction < kDirections && acquire_size <= kLongestAcquisition &&
-           g_stData.ulSelMethod[direction] < kMethodCount &&
+    return checks::has_valid_method(direction) && acquire_size <= kLongestAcquisition &&
            g_stData.ulSelMethodNew[direction] < kMethodCount;
-}
-
-inline bool is_acquiring(uint32_t direction)
-{
-    return g_st3eAcrState.ulACRMode[direction] == kAcrAcquiring;
 }
 
 /// The most windows that a jitter or a mean delay is taken over.

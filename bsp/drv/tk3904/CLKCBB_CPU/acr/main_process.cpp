@@ -26,7 +26,7 @@ struct Window {
     const CLKCBB_PKT_SELECT_RESULT_STRUCT_S *selections;
     uint32_t acquire_size;
     uint32_t freq_size;
-    uint32_t fast_fll_stage = 1;
+    uint32_t fast_fll_stage = kWideStage;
     int32_t slCurDelayData[kMethodCount] = {};
 };
 

@@ -10,8 +10,8 @@ namespace {
 
 uint32_t fast_fll_stage(uint32_t windows)
 {
-    if (windows <= CLKCBB_FAST_FLL_MAXBW_LEN) return 1;
-    return windows <= CLKCBB_FAST_FLL_MAXBW_LEN + CLKCBB_FAST_FLL_MIDBW_LEN ? 2 : 3;
+    if (windows <= CLKCBB_FAST_FLL_MAXBW_LEN) return kWideStage;
+    return windows <= CLKCBB_FAST_FLL_MAXBW_LEN + CLKCBB_FAST_FLL_MIDBW_LEN ? kMiddleStage : kNarrowStage;
 }
 
 }  // namespace
@@ -63,7 +63,7 @@ uint32_t CLK_FUNC_GetFastFllState(uint32_t ulDirection, uint32_t *pulFastFllStat
     const uint32_t windows = ++g_st3eAcrState.ulFastFllTime[ulDirection];
     const bool ended = windows >= CLKCBB_FASTFLL_LEN;
     *pulFastFllState = fast_fll_stage(windows);
-    if (*pulFastFllState > 1 || ended) g_stState.ulLockSuccess[CLKCBB_1588_T0] = 1;
+    if (*pulFastFllState != kWideStage || ended) g_stState.ulLockSuccess[CLKCBB_1588_T0] = 1;
     if (ended) {
         g_st3eAcrState.ulFastFllEndFlag[ulDirection] = 1;
         g_st3eAcrState.ulFastFllTime[ulDirection] = 0;

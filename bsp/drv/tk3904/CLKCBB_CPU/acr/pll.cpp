@@ -8,6 +8,9 @@ using namespace bsp::clk::acr;
 namespace {
 
 constexpr uint32_t kWidestBandwidth = 720;
+constexpr uint32_t kWideStageBandwidth = 240;
+constexpr uint32_t kMiddleStageBandwidth = 180;
+constexpr uint32_t kNarrowStageBandwidth = 90;
 constexpr uint32_t kNarrowestWithIntegral = 90;
 constexpr double kProportionScale = 220.0;
 constexpr double kIntegralScale = 5.0;
@@ -32,8 +35,8 @@ uint32_t bandwidth_in_force(uint32_t direction, uint32_t fast_fll_stage)
 {
     if (g_st3eAcrState.ulACRMode[direction] != kAcrFastFll)
         return g_st3eAcrState.ulAcrPllBandWidth[direction];
-    if (fast_fll_stage == 1) return 240;
-    return fast_fll_stage == 2 ? 180 : 90;
+    if (fast_fll_stage == kWideStage) return kWideStageBandwidth;
+    return fast_fll_stage == kMiddleStage ? kMiddleStageBandwidth : kNarrowStageBandwidth;
 }
 
 }  // namespace

@@ -109,8 +109,8 @@ uint32_t CLK_FUNC_RefreshArryForJitter(int32_t slArryForJitter[4][181], uint32_t
     if (is_acquiring(ulDirection)) return kOk;
 
     take_newest_delays(slArryForJitter, ulUsefulDataCnt, slCurDelayData);
-    const uint32_t centred_method =
-        g_stData.ulSelMethodNew[ulDirection];  // the compensation may choose another
+    // Read before the compensation, which may choose another method.
+    const uint32_t centred_method = g_stData.ulSelMethodNew[ulDirection];
     if (const uint32_t code =
             CLK_FUNC_CompAcquire(slArryForJitter, slCurDelayData, ulPDVJitter, ulDirection, &shift)) {
         return fail(code, "CLK FUNC RefreshArryForJitter: CLK FUNC CompAcquire return is %d\n");

@@ -22,11 +22,6 @@ struct Series {
     double slope;  // ns per window; only measured after a frequency restart
 };
 
-bool follows_frequency_restart(uint32_t direction)
-{
-    return g_st3eAcrState.ulACRModeOld[direction] == kAcrFastFll;
-}
-
 uint32_t measure(const CLKCBB_PKT_SELECT_RESULT_STRUCT_S *windows, uint32_t count, uint32_t method,
                  uint32_t direction, Series &series)
 {
@@ -38,7 +33,7 @@ uint32_t measure(const CLKCBB_PKT_SELECT_RESULT_STRUCT_S *windows, uint32_t coun
     if (const uint32_t code = CLK_FUNC_CalcPDVJitter(series.delays, count, &series.pdv, &prediction)) {
         return fail(code, "CLK FUNC AcrAcquire: CLK FUNC CalcPDVJitter  return is %d\n");
     }
-    if (!follows_frequency_restart(direction)) return kOk;
+    if (!is_bound_for_fast_fll(direction)) return kOk;
 
     // The frequency is still off, so the delays ramp; the ramp is not PDV.
     return checked(CLK_FUNC_CalcWarpedPDVJitter(series.delays, count, &series.pdv, &series.slope),
@@ -56,7 +51,7 @@ void accept(const Series &series, uint32_t direction)
     auto &acr = g_st3eAcrState;
     acr.ulCompAcquireFlag[direction] =
         series.pdv > kCompensateAbovePdvNs && acr.ulACRModeOld[direction] == kAcrNormal;
-    if (follows_frequency_restart(direction) && acr.ulFastFllTime[direction] == 0) {
+    if (is_bound_for_fast_fll(direction) && acr.ulFastFllTime[direction] == 0) {
         g_stData.slAcrPllAdjustRes[direction] = slope_correction_in_da(series);
         acr.ulFastFLLAjustFlag[direction] = 1;
     } else {

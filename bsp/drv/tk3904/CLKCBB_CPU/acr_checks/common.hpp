@@ -31,16 +31,33 @@ constexpr uint32_t kStandardWindow = 30;
 /// The outliers, in standard windows, that make a step of the path delay.
 constexpr uint32_t kStepVotes = 6;
 
+/// Divides by the seconds of a window; 0 when that is set to 0.
+inline uint32_t over_window_length(uint32_t value)
+{
+    return CLKCBB_PKTSELECT_LEN == 0 ? 0 : value / CLKCBB_PKTSELECT_LEN;
+}
+
 /// 0 for a window longer than the standard one.
 inline uint32_t windows_per_standard_window()
 {
-    return CLKCBB_PKTSELECT_LEN == 0 ? 0 : kStandardWindow / CLKCBB_PKTSELECT_LEN;
+    return over_window_length(kStandardWindow);
 }
 
 /// Whether the ACR is being restarted, so that a check must forget its private state.
 inline bool is_restarting()
 {
     return g_stOldOsc.ModeChangeFlag == 1;
+}
+
+inline bool is_acquiring(uint32_t direction)
+{
+    return g_st3eAcrState.ulACRMode[direction] == kAcrAcquiring;
+}
+
+/// Whether a direction is in fast FLL or in the acquisition that leads there.
+inline bool is_bound_for_fast_fll(uint32_t direction)
+{
+    return g_st3eAcrState.ulACRModeOld[direction] == kAcrFastFll;
 }
 
 /// Whether the direction exists and its method in use can index an array.
@@ -55,14 +72,15 @@ constexpr uint32_t limited(uint32_t value, uint32_t lower, uint32_t upper)
     return std::min(std::max(value, lower), upper);
 }
 
-constexpr bool exceeds(int32_t error, uint32_t threshold)
+constexpr uint32_t magnitude(int32_t value)
 {
-    return as_unsigned(wrap_abs(error)) > threshold;
+    return as_unsigned(wrap_abs(value));
 }
 
-constexpr void withdraw(uint32_t &votes, uint32_t count)
+/// Stops at 0.
+constexpr void count_down(uint32_t &count, uint32_t step = 1)
 {
-    votes -= std::min(votes, count);
+    count -= std::min(count, step);
 }
 
 }  // namespace bsp::clk::checks

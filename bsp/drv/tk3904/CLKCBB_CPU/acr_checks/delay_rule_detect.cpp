@@ -67,14 +67,14 @@ struct StepDetector {
             return fail(code, "CLK FUNC DelayRuleDetect: CLK FUNC CalcPDVJitter return is %d\n");
         }
         const int32_t error = wrap_sub(delay, prediction);
-        if (exceeds(error, threshold)) {
+        if (magnitude(error) > threshold) {
             ++all_votes;
             ++(error > 0 ? up_votes : down_votes);
-            withdraw(error > 0 ? down_votes : up_votes, kVotesLostPerContraryWindow);
+            count_down(error > 0 ? down_votes : up_votes, kVotesLostPerContraryWindow);
             return kOk;
         }
         for (uint32_t *votes : {&all_votes, &up_votes, &down_votes})
-            withdraw(*votes, kVotesLostPerContraryWindow);
+            count_down(*votes, kVotesLostPerContraryWindow);
         push_front(series, delay);
         valid = std::min(valid + 1, kAcquisitionsRemembered * acquire_size);
         ++threshold_age;
@@ -106,7 +106,7 @@ uint32_t CLK_FUNC_DelayRuleDetect(int32_t slArryForJitter[][kLongestSeries],
     follow_shift(ulDirection, slDelayRuleShiftValue);
 
     auto &detectors = all_detectors[ulDirection];
-    if (g_st3eAcrState.ulACRMode[ulDirection] == kAcrAcquiring || ulFineDetectFlag == 0) {
+    if (is_acquiring(ulDirection) || ulFineDetectFlag == 0) {
         for (uint32_t method = 0; method < kMethodCount; ++method) {
             detectors[method].restart(slArryForJitter[method], ulUsefulDataForJitterCnt[method],
                                       ulAcquireSize);

@@ -18,8 +18,8 @@ uint32_t outlier_threshold(uint32_t pdv, uint32_t mode, uint32_t fast_fll_stage)
         limited(pdv * CLKCBB_CURSORY_RATIO_THRES, CLKCBB_PDVJITTER_LOWLIMIT, CLKCBB_PDVJITTER_UPLIMIT);
 
     // The wide loops of the first two stages move the delays themselves.
-    if (mode == kAcrFastFll && fast_fll_stage == 1) return threshold * 4;
-    if (mode == kAcrFastFll && fast_fll_stage == 2) return threshold * 2;
+    if (mode == kAcrFastFll && fast_fll_stage == kWideStage) return threshold * 4;
+    if (mode == kAcrFastFll && fast_fll_stage == kMiddleStage) return threshold * 2;
     return threshold;
 }
 
@@ -45,8 +45,8 @@ uint32_t CLK_FUNC_PdvJitterGreatDetect(int32_t slArryForJitter[][kLongestSeries]
     for (uint32_t method = 0; method < kMethodCount; ++method) {
         int32_t &newest = slArryForJitter[method][0];
         const int32_t error = wrap_sub(newest, slEstPD[method]);
-        if (!exceeds(error, outlier_threshold(ulPDVJitter[method], mode, ulFastPLLState))) {
-            withdraw(votes[method], 1);
+        if (magnitude(error) <= outlier_threshold(ulPDVJitter[method], mode, ulFastPLLState)) {
+            count_down(votes[method]);
             continue;
         }
         newest = error < 0 ? -kInvalidMarker : kInvalidMarker;

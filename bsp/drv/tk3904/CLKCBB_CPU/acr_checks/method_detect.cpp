@@ -22,7 +22,7 @@ struct Challenger {
     std::optional<uint32_t> compare(uint32_t pdv, uint32_t pdv_in_use)
     {
         if (pdv_in_use <= round_to<uint32_t>(CLKCBB_SAMPLEALG_RATIO_THRES * 0.1 * pdv)) {
-            if (pdv > pdv_in_use) withdraw(votes, 1);
+            if (pdv > pdv_in_use) count_down(votes);
             return std::nullopt;
         }
         // A winner ends the election, so the votes never outgrow their list.
@@ -66,7 +66,7 @@ uint32_t CLK_FUNC_SelMethodDetect(uint32_t ulAcquireSize, uint32_t ulDirection, 
 
     auto &acr = g_st3eAcrState;
     Election &election = elections[ulDirection];
-    if (acr.ulACRMode[ulDirection] == kAcrAcquiring) {
+    if (is_acquiring(ulDirection)) {
         if (acr.ulAcquireEndFlag[ulDirection] == 1) election = {};
         return kOk;
     }

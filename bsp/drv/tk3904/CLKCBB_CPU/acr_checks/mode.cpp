@@ -7,8 +7,6 @@ using namespace bsp::clk::checks;
 
 namespace {
 
-constexpr uint32_t kReasonLargeOffset = 1;
-
 /// `modes` are the current modes; `resumed` the ones that follow an acquisition.
 struct ModeMachine {
     uint32_t *modes;
@@ -55,7 +53,7 @@ struct ModeMachine {
 
     void restart_for_large_offset(uint32_t direction) const
     {
-        g_stState.ulAcrIntoFastFllReason = kReasonLargeOffset;
+        g_stState.ulAcrIntoFastFllReason = kFastFllAfterLargeOffset;
         ++g_stState.ulACRNormalToFastCnt;
         g_stState.ulKeepDataCount[CLKCBB_1588_T0] = 0;
         g_st3eAcrState.ulFastFllTime[direction] = 0;

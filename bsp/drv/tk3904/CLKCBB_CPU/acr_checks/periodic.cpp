@@ -115,7 +115,7 @@ uint32_t CLK_FUNC_PeriodicCheck(const CLKCBB_DSP_DELAY_DATA_STRUCT_S *strDelay, 
     if (g_pTk3904CLKCBB_Period == nullptr || long_series() == nullptr) {
         return fail(kExecutionFailed, "CLK FUNC PeriodicCheck: CLKCBB ERR FUNEXE\n");
     }
-    if (is_restarting() || g_st3eAcrState.ulACRModeOld[kDirectionP] == kAcrFastFll) {
+    if (is_restarting() || is_bound_for_fast_fll(kDirectionP)) {
         forget_collection();
         return kOk;
     }

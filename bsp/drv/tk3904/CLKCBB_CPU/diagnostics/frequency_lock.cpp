@@ -23,9 +23,6 @@ constexpr uint32_t kIgnoreAfterTimeStep = 3;
 /// Seconds after a switch until the history holds nothing from before it.
 constexpr uint32_t kBlankingSeconds = 43;
 
-/// The ulAcrIntoFastFllReason for which fast mode is shown: the ACR fell back from tracking.
-constexpr uint32_t kFellBackToFastMode = 1;
-
 constexpr const char *kSubtractionFailed =
     "CLK DFx GetFreqLock1588: CLK FUNC StrOffsetSub error, the ret value is:%d, ulT0Index = %d.\n";
 
@@ -156,7 +153,7 @@ uint32_t CLK_DFx_GetFreqLockACR(uint32_t ulT0Index, uint32_t *pulLockSynFlag)
     uint32_t &rough = g_stState.ulRudeFreqFailFlag[ulT0Index];
     if (acr_in_fast_mode()) {
         rough = kFastMode;
-        if (g_stState.ulAcrIntoFastFllReason == kFellBackToFastMode) *pulLockSynFlag = kFastMode;
+        if (g_stState.ulAcrIntoFastFllReason == kFastFllAfterLargeOffset) *pulLockSynFlag = kFastMode;
     } else {
         rough = g_stState.ulLockSuccess[ulT0Index] == 0 ? kNotLocked : kFreqLocked;
         *pulLockSynFlag = rough;

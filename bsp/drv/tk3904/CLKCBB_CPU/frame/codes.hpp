@@ -40,6 +40,15 @@ constexpr uint32_t kAcrAcquiring = 1;
 constexpr uint32_t kAcrFastFll = 2;
 constexpr uint32_t kAcrNormal = 3;
 
+// The stages of fast FLL, from the widest loop to the narrowest
+constexpr uint32_t kWideStage = 1;
+constexpr uint32_t kMiddleStage = 2;
+constexpr uint32_t kNarrowStage = 3;
+
+// ulAcrIntoFastFllReason
+constexpr uint32_t kFastFllAfterLargeOffset = 1;
+constexpr uint32_t kFastFllAfterStart = 2;  // or after a change of source
+
 // ulAcrAlgorithm
 constexpr uint32_t kOldOscAcr = 0;
 constexpr uint32_t kNewAcr = 1;

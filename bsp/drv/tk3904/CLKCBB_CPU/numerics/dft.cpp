@@ -4,6 +4,7 @@
 
 #include "bsp/clk/numerics.h"
 #include "bsp/drv/tk3904/CLKCBB_CPU/frame/print.hpp"
+#include "bsp/drv/tk3904/CLKCBB_CPU/numerics/rounding.hpp"
 #include "bsp/support/buffer.hpp"
 
 using namespace bsp;
@@ -19,7 +20,7 @@ double sine(double angle)
 {
     constexpr double kQuarterTurn = kTwoPi / 4;
     constexpr double kQuarterTurnRest = 6.123233995736766e-17;  // what a double cannot hold of pi / 2
-    const int quarters = static_cast<int>(angle / kQuarterTurn + 0.5);
+    const int quarters = round_to<int>(angle / kQuarterTurn);
     const double x = angle - quarters * kQuarterTurn - quarters * kQuarterTurnRest;
 
     // The Taylor series of cos x, or of sin x / x, from its smallest term outwards.

@@ -2,7 +2,6 @@
 #include "bsp/clk/acr.h"
 #include "bsp/clk/old_osc.h"
 #include "bsp/clk/sources.h"
-#include "bsp/drv/tk3904/CLKCBB_CPU/acr/common.hpp"
 #include "bsp/drv/tk3904/CLKCBB_CPU/operations/common.hpp"
 #include "bsp/drv/tk3904/CLKCBB_CPU/operations/switches.hpp"
 
@@ -21,7 +20,7 @@ void resume_acr(uint32_t t0, uint32_t old_mode)
         if (g_stOldOsc.QuickLockEndFlag == 0) g_stOldOsc.QuickLockStartFlag = 1;
         g_stState.ulRudeFreqFailFlag[t0] = 0;
         g_stState.ulLockSuccess[t0] = 1;
-        g_stState.ulAcrIntoFastFllReason = acr::kFastFllAfterStart;
+        g_stState.ulAcrIntoFastFllReason = kFastFllAfterStart;
     } else if (old_mode == kPllFree) {
         g_stState.ulRudeFreqFailFlag[t0] = 1;
         CLK_FUNC_NotAcrToAcr();
