@@ -118,7 +118,7 @@ uint32_t FLASH_InitFlashModule(const FlashInfoData *pFlashCfg)
         chips[i] = pFlashCfg[i];
         chips[i].u32FlashType = gMtd_Info.enFlashType;
         chips[i].u32FlashBlockSize = gMtd_Info.u32EraseSize;
-        if (chips[i].u64FlashSize == 0) chips[i].u64FlashSize = gMtd_Info.u64TotalSize / count;
+        if (chips[i].u64FlashSize == 0) chips[i].u64FlashSize = gMtd_Info.u64TotalSize / chips.size();
     }
 
     BSP_free(g_pFlashCfg);
