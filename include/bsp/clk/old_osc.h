@@ -100,6 +100,70 @@ BSP_API extern CLK_OLDOSC_STRUCT_S g_stOldOsc;
  */
 BSP_API uint32_t CLK_FUNC_OldOscAcrPll(void);
 
+/* Its steps work on g_stOldOsc, under the engine mutex. `ulMode` is 0 in quick lock and 1 in tracking, and
+ * `ulDir` is a packet direction. Another value or a NULL pointer gives 1, or does nothing where there is no
+ * result. */
+
+/** Sets PD1588Min from this second's minimum delays. */
+BSP_API void CLK_FUNC_OldOscPD1588MinGenerate(void);
+
+/** Returns to quick lock when tracking has found a lasting frequency offset. */
+BSP_API void CLK_FUNC_OldOscMode(void);
+
+/** Adds this second to the PDV window; every 90th valid second runs the next three functions. @return 0. */
+BSP_API uint32_t CLK_FUNC_OldOscComparePDV(void);
+
+/** Sets a direction's gain, acceptance width and step threshold by its PDV class. */
+BSP_API void CLK_FUNC_OldOscThreshGenerate(uint32_t ulDir);
+
+/** Votes on whether one direction steers, and which, or both. */
+BSP_API void CLK_FUNC_OldOscDirectionSelect(void);
+
+/** Sets the PDV weights, about 20 for the noisier direction. @return 0. */
+BSP_API uint32_t CLK_FUNC_OldOscAqRatioCalc(void);
+
+/** Sets the group length. A pending quick-lock start clears the measurement, the lock and holdover data. */
+BSP_API uint32_t CLK_FUNC_OldOscQuickLockInit(uint32_t ulMode);
+
+/** Adds this second to the group minima and acts on the frequency offset after 20 groups. A measurement in
+ *  which no usable direction has a delay for every group is dropped. */
+BSP_API uint32_t CLK_FUNC_OldOscQuickLock(uint32_t ulMode);
+
+/** The frequency offset of the group minima, in ppb for groups of 15 s; 0 when no usable direction is
+ *  complete. @return 0, 1, or 2 when the PDV weights add up to 0. */
+BSP_API uint32_t CLK_FUNC_OldOscFFOCalc(int32_t *pslFFOResult);
+
+/** Quick lock corrects the DA by such an offset; tracking watches whether it lasts. */
+BSP_API uint32_t CLK_FUNC_OldOscFFOResOperate(int32_t slOffset, uint32_t ulMode);
+
+/** One tracking second of a direction: its study, or step detection and the filter. Element `ulDir` of the
+ *  arrays receives the proportional input and the integral term when there is a new filter output. */
+BSP_API uint32_t CLK_FUNC_OldOscAcrFir(uint32_t ulDir, int32_t *tempPhaseD1588, int32_t *nKkn);
+
+/** One second of learning the delay floor; needStudyCnt runs from 148 down to 0. */
+BSP_API void CLK_FUNC_OldOscStudy(uint32_t ulDir);
+
+/** Looks for a delay step in windows of 30 s, and orders a new study when one lasts. */
+BSP_API void CLK_FUNC_OldOscStepDetect(uint32_t ulDir, int32_t tempSkipData);
+
+/** Moves the delay window on; the least of SampleInterval delays that leave it enters the filter. */
+BSP_API uint32_t CLK_FUNC_OldOscFirUpdate(uint32_t ulDir);
+
+/** In a sample second, computes the filter's output and, once it is filled, the direction's two terms. */
+BSP_API uint32_t CLK_FUNC_OldOscFirCalc(uint32_t ulDir, int32_t *tempPhaseD1588, int32_t *nKkn);
+
+/** Combines the steering directions' terms into PhaseD1588, or sets needKeepFlag when none is usable. */
+BSP_API uint32_t CLK_FUNC_OldOscGetFinalPhaseD1588(const int32_t *tempPhaseD1588, const int32_t *nKkn);
+
+/** Ends a tracking second: holds off after a restart or while sync is bad, else runs the next function. */
+BSP_API void CLK_FUNC_OldOscLock(void);
+
+/** Judges the lock from the stamps and the mean frequency offset, then runs the next function. */
+BSP_API void CLK_FUNC_OldOscNewLock(void);
+
+/** Adds PhaseD1588 to the DA, or puts the holdover DA in place while needKeepFlag is 1. */
+BSP_API void CLK_FUNC_OldOscNewAdjust(void);
+
 BSP_END_DECLS
 
 #endif
