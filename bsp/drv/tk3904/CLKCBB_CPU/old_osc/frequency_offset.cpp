@@ -100,7 +100,8 @@ void watch_offset(int32_t ppb)
         push_back(osc.AcrLockModeFrequencyOffset, ppb);
         osc.DFXFreqACRLockCnt = std::min(osc.DFXFreqACRLockCnt + 1, kOffsetsForVerdict);
         if (osc.DFXFreqACRLockCnt == kOffsetsForVerdict) {
-            CLK_FUNC_CalcSLMean(osc.AcrLockModeFrequencyOffset, kOffsetsForVerdict, &osc.DFXFreqACRLockOffset);
+            CLK_FUNC_CalcSLMean(osc.AcrLockModeFrequencyOffset, kOffsetsForVerdict,
+                                &osc.DFXFreqACRLockOffset);
         }
     }
 

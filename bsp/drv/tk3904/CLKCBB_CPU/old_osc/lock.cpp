@@ -18,7 +18,8 @@ bool are_stamps_lost()
 {
     const auto lost = [](uint32_t direction) { return stalled_seconds(direction) >= kStampsLostSeconds; };
     if (osc.AcrRuntimeMethod == kTwoWay) return lost(kDirectionP) && lost(kDirectionN);
-    return osc.AcrRuntimeMethod == kOneWay && osc.DirectionSelected < kDirections && lost(osc.DirectionSelected);
+    return osc.AcrRuntimeMethod == kOneWay && osc.DirectionSelected < kDirections &&
+           lost(osc.DirectionSelected);
 }
 
 void judge(bool locked)
