@@ -16,6 +16,7 @@
 #include "sim/devices/phy88e1548.hpp"
 #include "sim/devices/phy88e1548_ptp.hpp"
 #include "sim/devices/smi.hpp"
+#include "sim/devices/time_relay.hpp"
 #include "sim/devices/uio.hpp"
 #include "sim/devices/ulpi.hpp"
 
@@ -32,6 +33,7 @@ void fit_standard_devices(Board &board)
     board.device<Ulpi>();
     board.device<Cpld>();
     board.device<CpldMdio>();
+    board.device<TimeRelay>();
     board.device<Phy88e1548Pair>();
     board.device<Ptp1588Pair>();
     board.device<InformationFiles>();
