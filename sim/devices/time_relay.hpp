@@ -10,8 +10,8 @@
 
 namespace sim {
 
-/// The CPLD's relay between the clock chip and the processor, with its driver /dev/cpldtk3904. The time of day
-/// runs with the board's time, from 0 at power-on.
+/// The CPLD's relay between the clock chip and the processor, with its driver /dev/cpldtk3904. The time of
+/// day runs with the board's time, from 0 at power-on.
 class TimeRelay : public Node {
 public:
     using Stamps = std::array<uint8_t, 60>;

@@ -18,9 +18,12 @@ struct SlotSources {
 };
 
 constexpr SlotSources kPhySources[] = {
-    {CPLDTK3904_SLOT_NUM_SLOT0, CPLDTK3904_CLOCK_SOURCE_MPU_PHY0_RCLK0, CPLDTK3904_CLOCK_SOURCE_MPU_PHY1_RCLK0},
-    {CPLDTK3904_SLOT_NUM_SLOT1, CPLDTK3904_CLOCK_SOURCE_LPU1_PHY0_RCLK0, CPLDTK3904_CLOCK_SOURCE_LPU1_PHY1_RCLK0},
-    {CPLDTK3904_SLOT_NUM_SLOT3, CPLDTK3904_CLOCK_SOURCE_LPU3_PHY0_RCLK0, CPLDTK3904_CLOCK_SOURCE_LPU3_PHY1_RCLK0},
+    {CPLDTK3904_SLOT_NUM_SLOT0, CPLDTK3904_CLOCK_SOURCE_MPU_PHY0_RCLK0,
+     CPLDTK3904_CLOCK_SOURCE_MPU_PHY1_RCLK0},
+    {CPLDTK3904_SLOT_NUM_SLOT1, CPLDTK3904_CLOCK_SOURCE_LPU1_PHY0_RCLK0,
+     CPLDTK3904_CLOCK_SOURCE_LPU1_PHY1_RCLK0},
+    {CPLDTK3904_SLOT_NUM_SLOT3, CPLDTK3904_CLOCK_SOURCE_LPU3_PHY0_RCLK0,
+     CPLDTK3904_CLOCK_SOURCE_LPU3_PHY1_RCLK0},
 };
 
 constexpr uint32_t kChannelSettleMs = 10;
@@ -54,7 +57,8 @@ uint32_t CPLDTK3904Usr_SetPhyRefClockSource(uint32_t ulLogicSlotNum, uint32_t ul
 
     for (const SlotSources &sources : kPhySources) {
         if (sources.slot != slot) continue;
-        return status_of(write_cpld(kPhyReference, on_first_phy(port) ? sources.first_phy : sources.second_phy));
+        return status_of(
+            write_cpld(kPhyReference, on_first_phy(port) ? sources.first_phy : sources.second_phy));
     }
     return kFailed;
 }

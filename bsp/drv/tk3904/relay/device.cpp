@@ -151,7 +151,8 @@ uint32_t CPLDTK3904Usr_UpdateT1T2(const uint8_t *pT1, const uint8_t *pT2)
     return send_stamps();
 }
 
-uint32_t CPLDTK3904Usr_UpdateTS(const uint8_t *pT1, const uint8_t *pT2, const uint8_t *pT3, const uint8_t *pT4)
+uint32_t CPLDTK3904Usr_UpdateTS(const uint8_t *pT1, const uint8_t *pT2, const uint8_t *pT3,
+                                const uint8_t *pT4)
 {
     if (pT1 == nullptr || pT2 == nullptr || pT3 == nullptr || pT4 == nullptr) return CPLDTK3904_RET_PARANULL;
     place(g_st1588TimeStampUsr.aucT3, pT3);

@@ -59,14 +59,16 @@ void load_time_read()
 void load_time_kept()
 {
     ++g_u32OldSec_Lo;
-    if (g_ulLoadTimeFlag == 1) PHY88E1548_PTP_SetTaiTodLoadOnetime(g_u32OldNs, g_u32OldSec_Lo, g_u16OldSec_Hi);
+    if (g_ulLoadTimeFlag == 1)
+        PHY88E1548_PTP_SetTaiTodLoadOnetime(g_u32OldNs, g_u32OldSec_Lo, g_u16OldSec_Hi);
 }
 
 /// The judgement rewrites the engine's histories, which its task works on too.
 void judge_time_lock()
 {
     const CLK_SEM_DRV_FUNC_S mutex = g_stCLKCBBSemDrvFunc;
-    if (mutex.pdrv_take_sem == nullptr || mutex.pdrv_give_sem == nullptr || mutex.pdrv_take_sem() != kOk) return;
+    if (mutex.pdrv_take_sem == nullptr || mutex.pdrv_give_sem == nullptr || mutex.pdrv_take_sem() != kOk)
+        return;
     uint32_t unused = 0;
     CLK_DFx_GetTimeLockFlag(&unused);
     mutex.pdrv_give_sem();
@@ -82,16 +84,15 @@ void TK3904_TOD_SecondProcess(void)
     }
 
     switch (CPLDTK3904Usr_GetTod(g_pTodBuffer)) {
-    case CPLDTK3904_RET_OK:
-        if (++g_ulTODReadCount == 1) return;
-        load_time_read();
-        break;
-    case CPLDTK3904_RET_CRCERR:
-        load_time_kept();
-        ++g_ulTodErrorCount;
-        break;
-    default:
-        return;
+        case CPLDTK3904_RET_OK:
+            if (++g_ulTODReadCount == 1) return;
+            load_time_read();
+            break;
+        case CPLDTK3904_RET_CRCERR:
+            load_time_kept();
+            ++g_ulTodErrorCount;
+            break;
+        default: return;
     }
 
     if (g_ulTodTest == 0) return;
