@@ -13,6 +13,9 @@ namespace bsp {
 /// A row of the I2C device list, for the length of one operation. False when it was not found.
 class I2cChip {
 public:
+    /// The id of no device: a transfer with it fails.
+    static constexpr uint32_t kNone = 0xFFFFFFFF;
+
     /// Looks a name up. `missing_line` is printed for a name that is not in the list, but not for NULL.
     static I2cChip find(const char *name, const char *missing_line = nullptr)
     {
@@ -61,8 +64,6 @@ public:
     }
 
 private:
-    static constexpr uint32_t kNone = 0xFFFFFFFF;
-
     uint32_t id_;
 };
 
