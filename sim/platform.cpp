@@ -2,9 +2,11 @@
 #include "bsp/os/platform/platform.hpp"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 
 #include "sim/core/board.hpp"
+#include "sim/devices/serial.hpp"
 #include "sim/devices/uio.hpp"
 
 namespace bsp::platform {
@@ -28,6 +30,25 @@ Result with_errno(Result result)
     if (result >= 0) return result;
     errno = static_cast<int>(-result);
     return -1;
+}
+
+/// Sets errno when the descriptor is not a serial port's.
+sim::SerialPort *serial_port(int descriptor)
+{
+    sim::Node *node = board().files.node_of(descriptor);
+    auto *port = dynamic_cast<sim::SerialPort *>(node);
+    if (port == nullptr) errno = node == nullptr ? EBADF : ENOTTY;
+    return port;
+}
+
+template <typename Action>
+int with_settings(int descriptor, Action action)
+{
+    sim::SerialPort *port = serial_port(descriptor);
+    if (port == nullptr) return -1;
+    if (port->settings_fault.strikes()) return with_errno(-EIO);
+    action(port->settings);
+    return 0;
 }
 
 uint32_t offset_in(const sim::Window &window, const void *address)
@@ -113,6 +134,40 @@ int64_t file_size(const char *path)
 void sync()
 {
     board().files.sync();
+}
+
+int get_terminal(int descriptor, termios &settings)
+{
+    return with_settings(descriptor, [&](const termios &current) { settings = current; });
+}
+
+int set_terminal(int descriptor, const termios &settings)
+{
+    return with_settings(descriptor, [&](termios &current) { current = settings; });
+}
+
+int flush_terminal(int descriptor, int queues)
+{
+    sim::SerialPort *port = serial_port(descriptor);
+    if (port == nullptr) return -1;
+    port->flush(queues);
+    return 0;
+}
+
+bool wait_for_input(std::span<Watch> watches)
+{
+    constexpr uint64_t kPollPeriodUs = 1000;  // whoever plays the far ends runs meanwhile
+    for (bool any = false; !any;) {
+        sleep_us(kPollPeriodUs);
+        for (Watch &watch : watches) {
+            sim::SerialPort *port = serial_port(watch.descriptor);
+            if (port == nullptr) return false;
+            watch.readable = port->readable();
+            watch.exception = port->exception;
+            any |= watch.readable || watch.exception;
+        }
+    }
+    return true;
 }
 
 void *map(int descriptor, size_t size, int64_t offset)
@@ -210,6 +265,12 @@ int lock_within(pthread_mutex_t &mutex, uint32_t seconds)
 int unlock(pthread_mutex_t &mutex)
 {
     return board().time.unlock(mutex);
+}
+
+void end_process(int status)
+{
+    std::fflush(nullptr);
+    std::_Exit(status);  // the board must not be taken apart under its sleeping threads
 }
 
 void *allocate(size_t bytes)

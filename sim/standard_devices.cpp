@@ -2,6 +2,7 @@
 #include "sim/devices/ads7830.hpp"
 #include "sim/devices/board_info.hpp"
 #include "sim/devices/bootrom.hpp"
+#include "sim/devices/chassis.hpp"
 #include "sim/devices/cpld.hpp"
 #include "sim/devices/cpld_mdio.hpp"
 #include "sim/devices/flash.hpp"
@@ -15,6 +16,8 @@
 #include "sim/devices/msi.hpp"
 #include "sim/devices/phy88e1548.hpp"
 #include "sim/devices/phy88e1548_ptp.hpp"
+#include "sim/devices/sd_card.hpp"
+#include "sim/devices/serial.hpp"
 #include "sim/devices/smi.hpp"
 #include "sim/devices/time_relay.hpp"
 #include "sim/devices/uio.hpp"
@@ -40,6 +43,9 @@ void fit_standard_devices(Board &board)
     board.device<Flash>();
     board.device<Bootrom>();
     board.device<M41st85>();
+    board.device<Chassis>();
+    board.device<SdCard>();
+    board.device<SerialPorts>();
     board.device<Ina220>();
     board.device<Ads7830>();
     board.device<Lm74>();

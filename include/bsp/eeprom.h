@@ -28,8 +28,10 @@ BSP_API uint32_t EEPROM_GetEepromCfg(uint32_t ulSlotNum, BSP_EEPROM_CFG **ppstEe
 
 /** Transfer `ulLen` bytes; the range is not checked. `*pulActLen` becomes `ulLen`, or 0 when the transfer
  *  fails, and is left alone for an unknown key. */
-BSP_API uint32_t EEPROM_Read(uint32_t ulSlotNum, uint32_t ulRegOffset, uint8_t *pucOut, uint32_t ulLen, uint32_t *pulActLen);
-BSP_API uint32_t EEPROM_Write(uint32_t ulSlotNum, uint32_t ulRegOffset, const uint8_t *pucData, uint32_t ulLen, uint32_t *pulActLen);
+BSP_API uint32_t EEPROM_Read(uint32_t ulSlotNum, uint32_t ulRegOffset, uint8_t *pucOut, uint32_t ulLen,
+                             uint32_t *pulActLen);
+BSP_API uint32_t EEPROM_Write(uint32_t ulSlotNum, uint32_t ulRegOffset, const uint8_t *pucData,
+                              uint32_t ulLen, uint32_t *pulActLen);
 
 /** Prints one line for each byte. @return 1, without output, for length 0, no memory or a failed read. */
 BSP_API uint32_t EEPROM_Dump(uint32_t ulSlotNum, uint32_t ulRegOffset, uint32_t ulLen);

@@ -39,6 +39,40 @@ protected:
     std::string path = testing::TempDir() + "bsp-platform-XXXXXX";
 };
 
+TEST_F(LinuxPlatform, SetsUpFlushesAndWatchesATerminal)
+{
+    const File far_end = File::open("/dev/ptmx", O_RDWR | O_NOCTTY);
+    ASSERT_EQ(unlockpt(far_end.descriptor()), 0);
+    const File port = File::open(ptsname(far_end.descriptor()), O_RDWR | O_NOCTTY);
+
+    termios settings{};
+    ASSERT_EQ(platform::get_terminal(port.descriptor(), settings), 0);
+    cfmakeraw(&settings);
+    cfsetspeed(&settings, B2400);
+    ASSERT_EQ(platform::set_terminal(port.descriptor(), settings), 0);
+    termios applied{};
+    tcgetattr(port.descriptor(), &applied);
+    EXPECT_EQ(cfgetospeed(&applied), speed_t{B2400});
+
+    far_end.write("stale", 5);
+    platform::Watch watches[] = {{far_end.descriptor()}, {port.descriptor()}};
+    ASSERT_TRUE(platform::wait_for_input(watches));
+    EXPECT_FALSE(watches[0].readable);
+    EXPECT_TRUE(watches[1].readable);
+    EXPECT_FALSE(watches[1].exception);
+
+    EXPECT_EQ(platform::flush_terminal(port.descriptor(), TCIFLUSH), 0);
+    far_end.write("x", 1);
+    char text[8] = {};
+    port.read(text, sizeof text - 1);
+    EXPECT_STREQ(text, "x");
+
+    for (const int unusable : {-1, FD_SETSIZE}) {
+        watches[0].descriptor = unusable;
+        EXPECT_FALSE(platform::wait_for_input(watches));
+    }
+}
+
 TEST_F(LinuxPlatform, MovesBytesAtOffsetsBeyondFourGibibytes)
 {
     constexpr int64_t kFar = 0x1'0000'0010;

@@ -59,7 +59,8 @@ std::optional<cpld::Signal> usb_power_off_signal(uint32_t port)
         const auto member = [&](uint32_t offset) { return window.load_be32(entry + offset); };
         if (member(offsetof(USB_Config, u32CfgFlag)) == 0) break;
         if (member(offsetof(USB_Config, u32Index)) != port) continue;
-        return cpld::Signal{member(offsetof(USB_Config, u32PowerReg)), member(offsetof(USB_Config, u32PowerBit)) % 8};
+        return cpld::Signal{member(offsetof(USB_Config, u32PowerReg)),
+                            member(offsetof(USB_Config, u32PowerBit)) % 8};
     }
     return std::nullopt;
 }

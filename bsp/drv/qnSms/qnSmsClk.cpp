@@ -37,7 +37,8 @@ uint32_t BSPSMS_SelectBackplanClk(uint32_t ulBpClk)
 
 uint32_t BSPSMS_SetOutputClkEn(uint32_t ulEnable)
 {
-    return status_of(ZL30321_SetOutputClkEn(0, 0, ulEnable) == kOk && ZL30321_SetOutputClkEn(1, 0, ulEnable) == kOk);
+    return status_of(ZL30321_SetOutputClkEn(0, 0, ulEnable) == kOk &&
+                     ZL30321_SetOutputClkEn(1, 0, ulEnable) == kOk);
 }
 
 uint32_t BSPSMS_InitHookBeforApp()

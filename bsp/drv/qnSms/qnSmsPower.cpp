@@ -93,7 +93,8 @@ uint32_t BSPSMS_GetPower(uint32_t *pulPower)
 uint32_t BSPSMS_GetVoltage_QN909S(uint32_t *pulVoltage)
 {
     uint32_t millivolts = 0;
-    if (INA220_GetBusVoltage(kMonitor, &millivolts) != kOk) return fail_with_line("QN909S Get BUS Voltage Fail");
+    if (INA220_GetBusVoltage(kMonitor, &millivolts) != kOk)
+        return fail_with_line("QN909S Get BUS Voltage Fail");
     return deliver(pulVoltage, millivolts + millivolts / 10);
 }
 

@@ -4,6 +4,7 @@
 #include <sys/ioctl.h>
 #include <sys/mman.h>
 #include <sys/prctl.h>
+#include <sys/select.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -93,6 +94,41 @@ int64_t file_size(const char *path)
 void sync()
 {
     ::sync();
+}
+
+int get_terminal(int descriptor, termios &settings)
+{
+    return tcgetattr(descriptor, &settings);
+}
+
+int set_terminal(int descriptor, const termios &settings)
+{
+    return tcsetattr(descriptor, TCSANOW, &settings);
+}
+
+int flush_terminal(int descriptor, int queues)
+{
+    return tcflush(descriptor, queues);
+}
+
+bool wait_for_input(std::span<Watch> watches)
+{
+    fd_set readable;
+    FD_ZERO(&readable);
+    int highest = -1;
+    for (const Watch &watch : watches) {
+        if (watch.descriptor < 0 || watch.descriptor >= FD_SETSIZE) return false;
+        FD_SET(watch.descriptor, &readable);
+        highest = std::max(highest, watch.descriptor);
+    }
+    fd_set exceptions = readable;
+    if (select(highest + 1, &readable, nullptr, &exceptions, nullptr) < 0) return false;
+
+    for (Watch &watch : watches) {
+        watch.readable = FD_ISSET(watch.descriptor, &readable);
+        watch.exception = FD_ISSET(watch.descriptor, &exceptions);
+    }
+    return true;
 }
 
 void *map(int descriptor, size_t size, int64_t offset)
@@ -208,6 +244,11 @@ int lock_within(pthread_mutex_t &mutex, uint32_t seconds)
 int unlock(pthread_mutex_t &mutex)
 {
     return pthread_mutex_unlock(&mutex);
+}
+
+void end_process(int status)
+{
+    std::exit(status);
 }
 
 void *allocate(size_t bytes)

@@ -2,10 +2,12 @@
 #pragma once
 
 #include <pthread.h>
+#include <termios.h>
 
 #include <cstddef>
 #include <cstdint>
 #include <ctime>
+#include <span>
 
 namespace bsp::platform {
 
@@ -23,6 +25,21 @@ int64_t seek(int descriptor, int64_t offset);
 int ioctl(int descriptor, uint32_t request, void *argument);
 int64_t file_size(const char *path);
 void sync();
+
+// Serial ports. The first three are tcgetattr(), tcsetattr() with immediate effect, and tcflush().
+
+int get_terminal(int descriptor, termios &settings);
+int set_terminal(int descriptor, const termios &settings);
+int flush_terminal(int descriptor, int queues);
+
+struct Watch {
+    int descriptor;
+    bool readable = false;
+    bool exception = false;
+};
+
+/// Waits without limit until a descriptor is readable or has an exception, and marks all that are.
+bool wait_for_input(std::span<Watch> watches);
 
 // Register windows. Each access is a single bus cycle that moves the bytes as they lie in the window.
 
@@ -55,6 +72,9 @@ bool name_this_thread(const char *name);
 int lock(pthread_mutex_t &mutex);
 int lock_within(pthread_mutex_t &mutex, uint32_t seconds);
 int unlock(pthread_mutex_t &mutex);
+
+/// Flushes the standard streams and exits.
+[[noreturn]] void end_process(int status);
 
 // The heap. What allocate() returns may also be given to free().
 

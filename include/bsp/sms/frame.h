@@ -47,8 +47,10 @@ BSP_API uint32_t BSPSMS_SetDbgPrint(uint32_t ulSwitch);
 BSP_API uint32_t BSPSMS_GetSmsCfg(uint32_t ulSlotNum, BSP_SMS_CFG **ppstSmsCfg);
 
 /** Transfers with a slot's expander. A failed read is repeated once and then gives the bus's result. */
-BSP_API uint32_t BSPSMS_ReadPCA9555(uint32_t ulSlotNum, uint32_t ulRegOffset, uint8_t *pucData, uint32_t ulLen);
-BSP_API uint32_t BSPSMS_WritePCA9555(uint32_t ulSlotNum, uint32_t ulRegOffset, const uint8_t *pucData, uint32_t ulLen);
+BSP_API uint32_t BSPSMS_ReadPCA9555(uint32_t ulSlotNum, uint32_t ulRegOffset, uint8_t *pucData,
+                                    uint32_t ulLen);
+BSP_API uint32_t BSPSMS_WritePCA9555(uint32_t ulSlotNum, uint32_t ulRegOffset, const uint8_t *pucData,
+                                     uint32_t ulLen);
 
 /** Stores the card's 10-bit type. */
 BSP_API uint32_t BSPSMS_GetBoardType(uint32_t ulSlotNum, uint32_t *pulType);

@@ -30,7 +30,8 @@ BSP_API uint32_t BSPSMS_GetPower(uint32_t *pulPower);
 /** Stores the supply voltage in millivolts: 1.1 times the monitor's bus voltage. */
 BSP_API uint32_t BSPSMS_GetVoltage_QN909S(uint32_t *pulVoltage);
 
-/** Stores the current's magnitude in milliamperes, cut to whole amperes, and 0 for a negative sign, else 1. */
+/** Stores the current's magnitude in milliamperes, cut to whole amperes, and 0 for a negative sign, else 1.
+ */
 BSP_API uint32_t BSPSMS_GetCurrent_QN909S(uint32_t *pulSign, uint32_t *pulCurrent);
 
 /** Switch the battery's charging off (0) or on (1), and store that state. Any other value gives 1. */

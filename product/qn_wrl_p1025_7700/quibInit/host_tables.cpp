@@ -4,8 +4,11 @@
 
 #include "bsp/board_stubs.h"
 #include "bsp/cpld.h"
+#include "bsp/eeprom.h"
 #include "bsp/flash.h"
 #include "bsp/pieces.h"
+#include "bsp/sms/card.h"
+#include "bsp/sms/frame.h"
 #include "bsp/support/buffer.hpp"
 
 API_FUNC_S *g_pstBspApi = nullptr;
@@ -25,10 +28,16 @@ void allocate_if_missing(Table *&table, const char *failure_line)
 void fill_board_services(API_FUNC_S &api)
 {
     api.pFuncIsVirtualInsertValid = QUIB_StubIsVirtualInsertValid;
+    api.pFuncBoardTypeGet = QUIB_StubBoardTypeGet;
     api.pFuncMabVersionGet = QUIB_StubMabVersionGet;
     api.pFuncPcbVersionGet = QUIB_StubPcbVersionGet;
     api.pFuncBackPlanePcbVersionGet = CPLD_GetBackBoardInfo;
+    api.pFuncSubBoardOnlineStatusGet = BSPSMS_GetCardOnline;
+    api.pFuncSubBoardTypeGet = BSPSMS_GetBoardType;
     api.pFuncBoardSlotNumGet = QUIB_StubBoardSlotNumGet;
+    api.pFuncSlotOnlineStatusGet = QUIB_StubSlotOnlineStatusGet;
+    api.pFuncE2promRead = EEPROM_Read;
+    api.pFuncE2promWrite = EEPROM_Write;
     api.pFuncOpticRead = QUIB_StubOpticRead;
     api.pFuncBiosVersionStringGet = QUIB_StubBiosVersionStringGet;
     api.pFuncLogicVersionGet = QUIB_StubCpldVersionGet;

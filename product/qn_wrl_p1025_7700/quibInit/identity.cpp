@@ -3,6 +3,8 @@
 #include "bsp/board_stubs.h"
 #include "bsp/boot_records.h"
 #include "bsp/cpld.h"
+#include "bsp/sms/card.h"
+#include "bsp/sms/frame.h"
 #include "bsp/support/bits.hpp"
 #include "bsp/support/status.hpp"
 
@@ -26,6 +28,12 @@ uint32_t QUIB_StubIsVirtualInsertValid()
     return 0;
 }
 
+uint32_t QUIB_StubBoardTypeGet(uint32_t ulSlotId, uint32_t *pulType)
+{
+    if (ulSlotId != kThisBoard) return BSPSMS_GetBoardType(ulSlotId, pulType);
+    return deliver(pulType, BDIF_GetBoardType());
+}
+
 uint32_t QUIB_StubMabVersionGet(uint32_t ulSlotId, uint8_t *pucVersion)
 {
     return deliver_own_version(ulSlotId, pucVersion, BDIF_GetBomVer);
@@ -44,6 +52,17 @@ uint32_t QUIB_StubBackPlanePcbVersionGet(uint8_t *pucVersion)
 uint32_t QUIB_StubBoardSlotNumGet(uint8_t *pucSlotId)
 {
     return deliver(pucSlotId, 0);
+}
+
+uint32_t QUIB_StubSlotOnlineStatusGet(uint32_t ulSlotId, uint32_t *pulStatus)
+{
+    if (pulStatus == nullptr) return kFailed;
+    if (ulSlotId == kThisBoard) {
+        const uint32_t on_board = BDIF_IsOnBoard();
+        return on_board == kUnreadable ? kFailed : deliver(pulStatus, on_board == 0);
+    }
+    uint8_t absent = 0;
+    return BSPSMS_GetCardOnline(ulSlotId, &absent) == kOk ? deliver(pulStatus, absent) : kFailed;
 }
 
 uint32_t QUIB_StubOpticRead(uint32_t /*ulSfpId*/, uint32_t /*ulDevAddr*/, uint32_t /*ulOffset*/,

@@ -8,6 +8,7 @@
 #include "bsp/common/cmd/build_stamp.hpp"
 #include "bsp/cpld.h"
 #include "bsp/crc.h"
+#include "bsp/eeprom.h"
 #include "bsp/gpio.h"
 #include "bsp/host_tables.h"
 #include "bsp/i2c.h"
@@ -17,6 +18,7 @@
 #include "bsp/power_monitor.h"
 #include "bsp/rtc.h"
 #include "bsp/smi.h"
+#include "bsp/sms/frame.h"
 #include "bsp/softint.h"
 #include "bsp/start.h"
 #include "bsp/support/status.hpp"
@@ -66,11 +68,13 @@ void start_management()
     BSPLED_LedListInit();
     if (INA220_Init("ina220") != kOk) puts("\r\nInitializing INA220:FAIL\r");
     ADS7830_init("adsl7830");
+    BSPSMS_FrameInit();
 }
 
 void start_host_services()
 {
     GPIO_AddrGet();
+    EEPROM_Init();
     BSP_BdinfoInit();
     BSP_InitQuib();
 }
@@ -103,6 +107,7 @@ void BSP_SoMonitorRoot()
     if (NVRAM_INFO *nvram = BCDB_GetNvramConfig()) NVRAM_Usr_Init(nvram);
     CPLDCFG_UsrInit(&g_strBspCpldTbl);
     start_i2c_buses();
+    BSPSMS_FrameInit();
     start_stores("\r\nMonitor use norflash piece", "\r\nMonitor use nandflash piece");
     start_host_services();
 }
@@ -122,6 +127,7 @@ int socpldi2c_configinit()
     if (i2c == I2cState::kNotConfigured) puts("\r\nBCDB_GetI2CConfig:FAIL\r");
     if (i2c != I2cState::kUp) return kFailed;
 
+    BSPSMS_FrameInit();
     return kOk;
 }
 

@@ -1,5 +1,6 @@
 // The backplane's EEPROM, whose four pages are I2C devices of their own.
 #include <algorithm>
+#include <iterator>
 
 #include "bsp/eeprom.h"
 #include "bsp/sms/frame.h"

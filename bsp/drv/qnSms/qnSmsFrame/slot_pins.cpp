@@ -76,7 +76,8 @@ uint32_t BSPSMS_ResetBoard(uint32_t ulSlotNum)
 
     for (const bool released : {false, true}) {
         BSP_usDelay(g_ulRstBoardDly);
-        if (!expander->write_byte(Expander::kOutputPort1, with_bit(*outputs, kNotResetPin, released))) return kFailed;
+        if (!expander->write_byte(Expander::kOutputPort1, with_bit(*outputs, kNotResetPin, released)))
+            return kFailed;
     }
     return kOk;
 }

@@ -22,9 +22,10 @@ constexpr BSP_SMS_CFG expander(uint32_t slot, const char *name)
 }  // namespace
 
 constinit BSP_SMS_CFG astBspSmsCfg[] = {
-    expander(1, "9555Slot1"), expander(2, "9555Slot2"), expander(3, "9555Slot3"), expander(4, "9555Slot4"),
-    expander(5, "9555Slot5"), expander(6, "9555Slot6"), expander(7, "9555Slot7"), expander(8, "9555Slot8"),
-    expander(9, "9555Slot9"), expander(10, "9555Slot10"), expander(11, "9555Slot11"), expander(12, "9555Slot12"),
+    expander(1, "9555Slot1"),    expander(2, "9555Slot2"),   expander(3, "9555Slot3"),
+    expander(4, "9555Slot4"),    expander(5, "9555Slot5"),   expander(6, "9555Slot6"),
+    expander(7, "9555Slot7"),    expander(8, "9555Slot8"),   expander(9, "9555Slot9"),
+    expander(10, "9555Slot10"),  expander(11, "9555Slot11"), expander(12, "9555Slot12"),
     expander(kNoPlace, nullptr),
 };
 
@@ -37,7 +38,8 @@ uint32_t BSPSMS_FrameInit()
     if (bits == nullptr) return kFailed;
 
     const uint32_t *places = bits->pSlotMap;
-    if (places != nullptr && std::count(places, places + kSlotMapEntries, kPlugInCard) != 0) g_ulIsCardSupport = 1;
+    if (places != nullptr && std::count(places, places + kSlotMapEntries, kPlugInCard) != 0)
+        g_ulIsCardSupport = 1;
     g_ulSmsMaxSlotNum = bits->u32SlotNum;
 
     for (BSP_SMS_CFG *row = astBspSmsCfg; row->ulSlotNum != kNoPlace; ++row) {
