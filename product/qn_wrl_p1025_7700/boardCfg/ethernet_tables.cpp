@@ -1,4 +1,6 @@
 #include "bsp/board_tables.h"
+#include "bsp/phy/bcm5241.h"
+#include "bsp/phy/tbi.h"
 #include "bsp/smi_backends.h"
 
 namespace {
@@ -16,14 +18,14 @@ constexpr SMI_BUS_S bus(uint32_t id, uint32_t master, SMI_BUS_FUNC_S &backend, u
 }
 
 constexpr SMI_DEV_S device(const char *name, uint32_t bus_row, uint16_t address, uint8_t ports,
-                           BSP_Phy_Driver *driver, uint8_t channel)
+                           const BSP_Phy_Driver *driver, uint8_t channel)
 {
     SMI_DEV_S row{};
     row.pName = name;
     row.u32BusId = bus_row;
     row.u16Addr = address;
     row.ucPortNum = ports;
-    row.pstSMI_DEV_FUN = driver;
+    row.pstSMI_DEV_FUN = const_cast<BSP_Phy_Driver *>(driver);  // only ever read
     row.ucChann = channel;
     return row;
 }
@@ -42,10 +44,10 @@ constinit SMI_BUS_S g_stSmiBusCfg_P1025[] = {
 
 constinit SMI_DEV_S g_stSmiDevCfg_QN7700[] = {
     // name, bus row, address, ports, driver, CPLD channel
-    device("BCM5241", 0, 1, 1, nullptr, 0),
+    device("BCM5241", 0, 1, 1, &g_stBCM5241Drv, 0),
     device("phy6185", 0, 1, 0, nullptr, 0),
-    device("TbiPhy1", 2, 2, 1, nullptr, 0),
-    device("TbiPhy2", 1, 3, 1, nullptr, 0),
+    device("TbiPhy1", 2, 2, 1, &g_stPPCTbiPhyDrv, 0),
+    device("TbiPhy2", 1, 3, 1, &g_stPPCTbiPhyDrv, 0),
     device("BCM8727_0", 4, 2, 0, nullptr, 4),
     device("BCM8727_1", 4, 3, 0, nullptr, 4),
     device("phy1548P0_0", 4, 0x10, 0, nullptr, 1),
