@@ -20,6 +20,9 @@
 #include "sim/devices/serial.hpp"
 #include "sim/devices/smi.hpp"
 #include "sim/devices/time_relay.hpp"
+#include "sim/devices/bcm5241.hpp"
+#include "sim/devices/tbi.hpp"
+#include "sim/devices/zl80018.hpp"
 #include "sim/devices/uio.hpp"
 #include "sim/devices/ulpi.hpp"
 
@@ -37,6 +40,9 @@ void fit_standard_devices(Board &board)
     board.device<Cpld>();
     board.device<CpldMdio>();
     board.device<TimeRelay>();
+    board.device<Bcm5241>();
+    board.device<TbiPhys>();
+    board.device<Zl80018>();
     board.device<Phy88e1548Pair>();
     board.device<Ptp1588Pair>();
     board.device<InformationFiles>();

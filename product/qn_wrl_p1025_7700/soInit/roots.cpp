@@ -23,6 +23,7 @@
 #include "bsp/start.h"
 #include "bsp/support/status.hpp"
 #include "bsp/uio.h"
+#include "bsp/zl80018.h"
 #include "product/qn_wrl_p1025_7700/soInit/stores.hpp"
 
 using namespace bsp;
@@ -96,6 +97,7 @@ void BSP_SoRoot()
     start_host_services();
     SOFTINT_UserInit();
     BSPCMD_Init();
+    cpld_init_switch();
 
     PHY88E1548_PHYDRV_Init_So();
     puts("\r\nBSP_SoRoot sucessful!\r");
