@@ -1,5 +1,6 @@
 #include "sim/core/board.hpp"
 #include "sim/devices/ads7830.hpp"
+#include "sim/devices/bcm5241.hpp"
 #include "sim/devices/board_info.hpp"
 #include "sim/devices/bootrom.hpp"
 #include "sim/devices/chassis.hpp"
@@ -19,12 +20,11 @@
 #include "sim/devices/sd_card.hpp"
 #include "sim/devices/serial.hpp"
 #include "sim/devices/smi.hpp"
-#include "sim/devices/time_relay.hpp"
-#include "sim/devices/bcm5241.hpp"
 #include "sim/devices/tbi.hpp"
-#include "sim/devices/zl80018.hpp"
+#include "sim/devices/time_relay.hpp"
 #include "sim/devices/uio.hpp"
 #include "sim/devices/ulpi.hpp"
+#include "sim/devices/zl80018.hpp"
 
 namespace sim {
 

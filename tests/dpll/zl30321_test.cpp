@@ -65,7 +65,17 @@ TEST_F(Zl30321, InitResetsAndProgramsTheBoardsSettings)
     ASSERT_EQ(init_from_board_table(), 0U);
 
     std::vector<uint8_t> expected(reg.size());
-    for (const auto &[number, value] : std::map<size_t, uint8_t>{{22, 0x22}, {23, 0x02}, {32, 5}, {57, 16}, {59, 2}, {62, 0x05}, {63, 0x83}, {67, 0x05}, {68, 0x11}, {75, 16}, {77, 2}}) {
+    for (const auto &[number, value] : std::map<size_t, uint8_t>{{22, 0x22},
+                                                                 {23, 0x02},
+                                                                 {32, 5},
+                                                                 {57, 16},
+                                                                 {59, 2},
+                                                                 {62, 0x05},
+                                                                 {63, 0x83},
+                                                                 {67, 0x05},
+                                                                 {68, 0x11},
+                                                                 {75, 16},
+                                                                 {77, 2}}) {
         expected[number] = value;
     }
     EXPECT_EQ(reg, expected);

@@ -67,8 +67,9 @@ TEST_F(Zl80018, AFailedWriteStartsTheMapAgain)
 {
     bus.transfer_fault.fail_after(2 * 10 + 1);
     EXPECT_EQ(cpld_init_switch(), 0U);
-    EXPECT_EQ(console(),
-              "I2CBUS_ApiWrite  fail\nzl80018 write reg[0x1b] val[0x88] fail!\n\r\nZL80018 init sucessful!\n");
+    EXPECT_EQ(
+        console(),
+        "I2CBUS_ApiWrite  fail\nzl80018 write reg[0x1b] val[0x88] fail!\n\r\nZL80018 init sucessful!\n");
     EXPECT_THAT(bus.log, Contains(written(0x04, 0x0D)).Times(2));
 }
 
@@ -112,7 +113,8 @@ TEST_F(Zl80018, SetsAResetLevelInsideItsWriteEnable)
     EXPECT_THAT(cpld.log, IsEmpty());
 
     EXPECT_EQ(zlreset_dev(2, 0), 0U);
-    EXPECT_THAT(cpld.writes(), ElementsAre(CpldAccess::write(14, 0x04), CpldAccess::write(13, 0xFB), CpldAccess::write(14, 0)));
+    EXPECT_THAT(cpld.writes(), ElementsAre(CpldAccess::write(14, 0x04), CpldAccess::write(13, 0xFB),
+                                           CpldAccess::write(14, 0)));
 }
 
 }  // namespace

@@ -35,7 +35,8 @@ uint32_t call(uint32_t id, Operation Driver::*operation, Arguments... arguments)
 
 /// `argument` is `medium` in the form that the operation takes.
 template <typename Operation, typename Argument>
-uint32_t get_medium(uint32_t id, Operation Driver::*operation, uint32_t port, uint32_t *medium, Argument argument)
+uint32_t get_medium(uint32_t id, Operation Driver::*operation, uint32_t port, uint32_t *medium,
+                    Argument argument)
 {
     constexpr uint32_t kUnknownMedium = 5;
     const Driver *driver = driver_of(find_device(id));
@@ -51,7 +52,8 @@ uint32_t get_medium(uint32_t id, Operation Driver::*operation, uint32_t port, ui
 uint32_t BSPPHY_PhyInit(uint32_t u32Id, uint32_t u32PortID)
 {
     const SMI_DEV_S *device = find_device(u32Id);
-    if (device == nullptr && g_ulBspPhyDrvDebug == 1) printf("Devicd %u get SMI bus and device FAIL\r\n", u32Id);
+    if (device == nullptr && g_ulBspPhyDrvDebug == 1)
+        printf("Devicd %u get SMI bus and device FAIL\r\n", u32Id);
 
     const Driver *driver = driver_of(device);
     if (driver == nullptr || driver->bsppd_init == nullptr) return kFailed;
@@ -140,7 +142,8 @@ uint32_t BSPPHY_GetPortType(uint32_t u32Id, uint32_t u32PortID, uint32_t *pu32Mo
 
 uint32_t BSPPHY_GetPortMode(uint32_t u32Id, uint32_t u32PortID, uint32_t *pu32Mode)
 {
-    return get_medium(u32Id, &Driver::bsppd_medium_config_get, u32PortID, pu32Mode, reinterpret_cast<uintptr_t>(pu32Mode));
+    return get_medium(u32Id, &Driver::bsppd_medium_config_get, u32PortID, pu32Mode,
+                      reinterpret_cast<uintptr_t>(pu32Mode));
 }
 
 uint32_t BSPPHY_GetSpeedCapacity(uint32_t u32Id, uint32_t u32PortID, uint32_t *pu32Mode)

@@ -21,8 +21,10 @@ BSP_API extern uint32_t g_u32HA_LinkForceDown;
 BSP_API uint32_t PHY88E1512_RegSetPage(uint32_t u32PhyId, uint32_t ulPage);
 
 /** Select the page and, if that succeeds, access the register. */
-BSP_API uint32_t PHY88E1512_ReadReg(uint32_t u32PhyId, uint16_t u16RegAdd, uint16_t u16Page, uint16_t *pValue);
-BSP_API uint32_t PHY88E1512_WriteReg(uint32_t u32PhyId, uint32_t ulRegAdd, uint32_t ulPage, uint16_t u16Value);
+BSP_API uint32_t PHY88E1512_ReadReg(uint32_t u32PhyId, uint16_t u16RegAdd, uint16_t u16Page,
+                                    uint16_t *pValue);
+BSP_API uint32_t PHY88E1512_WriteReg(uint32_t u32PhyId, uint32_t ulRegAdd, uint32_t ulPage,
+                                     uint16_t u16Value);
 
 /** Replaces 1-16 bits from bit 0-15 on, cut at bit 15, in register 0-31 of page 0-18. */
 BSP_API uint32_t PHY88E1512_SetRegField(uint32_t u32PhyId, uint32_t ulRegAddr, uint32_t ulPage,

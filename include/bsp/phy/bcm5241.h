@@ -33,13 +33,15 @@ BSP_API uint32_t BCM5241_GetAutoNeg(uint32_t u32Id, uint32_t u32PortID, uint32_t
 BSP_API uint32_t BCM5241_SetDuplex(uint32_t u32Id, uint32_t u32PortID, uint32_t u32Mode);
 BSP_API uint32_t BCM5241_GetDuplex(uint32_t u32Id, uint32_t u32PortID, uint32_t *pu32Status);
 
-/** Takes a speed code for 10 or 100 Mb/s or negotiation. Its duplex is applied even if its speed is refused. */
+/** Takes a speed code for 10 or 100 Mb/s or negotiation. Its duplex is applied even if its speed is refused.
+ */
 BSP_API uint32_t BCM5241_SetSpeed(uint32_t u32Id, uint32_t u32PortID, uint32_t u32Mode);
 
 /** BSPPHY_SPEED_10 or BSPPHY_SPEED_100, without a duplex value. An unfinished negotiation reads as 100. */
 BSP_API uint32_t BCM5241_GetSpeed(uint32_t u32Id, uint32_t u32PortID, uint32_t *pu32Status);
 
-/** Bits 0-3 of an ability mask. Setting them takes an enabled port down for 1 s, so that it negotiates anew. */
+/** Bits 0-3 of an ability mask. Setting them takes an enabled port down for 1 s, so that it negotiates anew.
+ */
 BSP_API uint32_t BCM5241_SetAutoNegAbility(uint32_t u32Id, uint32_t u32PortID, uint32_t u32Mode);
 BSP_API uint32_t BCM5241_GetAutoNegAbility(uint32_t u32Id, uint32_t u32PortID, uint32_t *pu32Status);
 

@@ -80,9 +80,12 @@ struct BSP_Phy_Driver {
     PFUNCPHY_Get bsppd_link_change;
     uint32_t (*bsppd_control_set)(uint32_t u32Id, uint32_t u32PortID, uint32_t u32Arg1, uint32_t u32Arg2);
     PFUNCPHY_Get bsppd_control_get;
-    uint32_t (*bsppd_reg_read)(uint32_t u32Id, uint32_t u32PortID, uint32_t u32Arg1, uint32_t u32Arg2, uint32_t *pu32Value);
-    uint32_t (*bsppd_reg_write)(uint32_t u32Id, uint32_t u32PortID, uint32_t u32Arg1, uint32_t u32Arg2, uint32_t u32Arg3);
-    uint32_t (*bsppd_reg_modify)(uint32_t u32Id, uint32_t u32PortID, uint32_t u32Arg1, uint32_t u32Arg2, uint32_t u32Arg3, uint32_t u32Arg4);
+    uint32_t (*bsppd_reg_read)(uint32_t u32Id, uint32_t u32PortID, uint32_t u32Arg1, uint32_t u32Arg2,
+                               uint32_t *pu32Value);
+    uint32_t (*bsppd_reg_write)(uint32_t u32Id, uint32_t u32PortID, uint32_t u32Arg1, uint32_t u32Arg2,
+                                uint32_t u32Arg3);
+    uint32_t (*bsppd_reg_modify)(uint32_t u32Id, uint32_t u32PortID, uint32_t u32Arg1, uint32_t u32Arg2,
+                                 uint32_t u32Arg3, uint32_t u32Arg4);
     uint32_t (*bsppd_notify)(uint32_t u32Id, uint32_t u32PortID, uint32_t u32Arg1, uint32_t u32Arg2);
     uint32_t (*bsppd_shut)(uint32_t u32Id, uint32_t u32PortID, uint32_t u32Arg1, uint32_t u32Arg2);
     PFUNCPHY_Set bsppd_auto_powerdown_set;
@@ -91,7 +94,8 @@ struct BSP_Phy_Driver {
     PFUNCPHY_Set bsppd_auto_eee_set;
 };
 
-/** Non-zero makes the BCM5241 driver report NULL outputs; 1 also makes BSPPHY_PhyInit() report an unknown id. */
+/** Non-zero makes the BCM5241 driver report NULL outputs; 1 also makes BSPPHY_PhyInit() report an unknown id.
+ */
 BSP_API extern uint32_t g_ulBspPhyDrvDebug;
 
 BSP_END_DECLS

@@ -23,8 +23,8 @@ uint32_t PHY88E1512_WriteReg(uint32_t u32PhyId, uint32_t ulRegAdd, uint32_t ulPa
     return selected != kOk ? selected : SMIBUS_WriteReg(u32PhyId, low_half(ulRegAdd), u16Value);
 }
 
-uint32_t PHY88E1512_SetRegField(uint32_t u32PhyId, uint32_t ulRegAddr, uint32_t ulPage, uint32_t ulFieldOffset,
-                                uint32_t ulFieldLength, uint32_t ulData)
+uint32_t PHY88E1512_SetRegField(uint32_t u32PhyId, uint32_t ulRegAddr, uint32_t ulPage,
+                                uint32_t ulFieldOffset, uint32_t ulFieldLength, uint32_t ulData)
 {
     constexpr uint32_t kLastRegister = 31;
     constexpr uint32_t kLastPage = 18;

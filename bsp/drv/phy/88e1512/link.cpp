@@ -34,7 +34,8 @@ uint32_t running_speed(Phy &phy, const Phy::Copy &control)
 
     const Phy::Copy status = phy.read(kCopperStatus);
     if (!control.has(kNegotiate)) {
-        return speed_code(phy, 2U * control.has(kSpeed1000) + control.has(kSpeed100), control.has(kFullDuplex));
+        return speed_code(phy, 2U * control.has(kSpeed1000) + control.has(kSpeed100),
+                          control.has(kFullDuplex));
     }
     if (!status.has(kNegotiationComplete)) return kUnfinished;
 

@@ -56,7 +56,8 @@ uint32_t PHY88E1512_FiberSetAutoNego(uint32_t u32PhyId, uint32_t ulMode)
 uint32_t PHY88E1512_SetAutoNegAdvert(uint32_t u32Id, uint32_t u32Type, uint32_t u32Enable)
 {
     for (const Ability &ability : kAdvertised) {
-        if (ability.type == u32Type) return Phy(u32Id).change(ability.reg, ability.mask, u32Enable == kAdvertise);
+        if (ability.type == u32Type)
+            return Phy(u32Id).change(ability.reg, ability.mask, u32Enable == kAdvertise);
     }
     return kFailed;
 }
@@ -65,7 +66,8 @@ uint32_t PHY88E1512_SetAutoNegAbility(uint32_t u32Id, uint32_t /*u32PortID*/, ui
 {
     uint32_t result = kOk;
     for (const Ability &ability : kAdvertised) {
-        result |= PHY88E1512_SetAutoNegAdvert(u32Id, ability.type, (u32Mode & ability.type) != 0 ? kAdvertise : 0);
+        result |=
+            PHY88E1512_SetAutoNegAdvert(u32Id, ability.type, (u32Mode & ability.type) != 0 ? kAdvertise : 0);
     }
     return result | PHY88E1512_PHYRestart(u32Id);
 }
