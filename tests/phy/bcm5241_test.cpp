@@ -42,6 +42,8 @@ TEST_F(Bcm5241, ReportsTheNegotiatedLink)
     bus.fault.fail_next();
     EXPECT_EQ(BSPPHY_GetLinkStatus(0, 0, &link), 1U);
     EXPECT_EQ(link, 77U);
+
+    console();
     g_ulBspPhyDrvDebug = 2;
     EXPECT_EQ(BSPPHY_GetLinkStatus(0, 0, nullptr), 1U);
     EXPECT_EQ(console(), "ERROR, pu32Status IS NULL!");
