@@ -56,8 +56,8 @@ BSP_API uint32_t TK3904_TEST_PllxoClk(uint32_t ulTk3904Type);
 /** Installs both tables in the engine. @return 0 or 0xFFFFFFFF. */
 BSP_API uint32_t TK3904_ZSP_DrvSoftInit(uint32_t ulTk3904Type);
 
-/** Installs the tables and restarts the engine beside a DSP that kept running. @return 0 or 0xFFFFFFFF. */
-BSP_API uint32_t TK3904_CBB_DrvSoftInit(uint32_t ulTk3904Type);
+/** Installs the tables and restarts the engine beside a DSP that kept running. @return 0 or -1. */
+BSP_API int32_t TK3904_CBB_DrvSoftInit(uint32_t ulTk3904Type);
 
 /** Runs one engine second and refreshes g_stKwcDFxInfo. @return the result of CLK_AUX_GetDFxInfo(). */
 BSP_API uint32_t TK3904_Alg_SecondProcess(void);
