@@ -170,6 +170,13 @@ bool wait_for_input(std::span<Watch> watches)
     return true;
 }
 
+void *map_read_only(int descriptor, size_t size)
+{
+    return board().files.map(descriptor, 0, size);
+}
+
+void unmap(void * /*address*/, size_t /*size*/) {}  // a map is the file's own storage
+
 void *map(int descriptor, size_t size, int64_t offset)
 {
     return board().files.map(descriptor, static_cast<uint64_t>(offset), size);

@@ -22,6 +22,7 @@
 #include "sim/devices/smi.hpp"
 #include "sim/devices/tbi.hpp"
 #include "sim/devices/time_relay.hpp"
+#include "sim/devices/tk3904.hpp"
 #include "sim/devices/uio.hpp"
 #include "sim/devices/ulpi.hpp"
 #include "sim/devices/zl80018.hpp"
@@ -39,6 +40,7 @@ void fit_standard_devices(Board &board)
     board.device<Ulpi>();
     board.device<Cpld>();
     board.device<CpldMdio>();
+    board.device<Tk3904>();
     board.device<TimeRelay>();
     board.device<Bcm5241>();
     board.device<TbiPhys>();

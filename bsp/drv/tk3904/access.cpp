@@ -29,9 +29,15 @@ std::optional<Bits> bits_between(uint32_t first, uint32_t last)
 
 }  // namespace
 
-uint32_t TK3904_SEM_CreateRegRw(uint32_t /*ulTk3904Type*/) { return kOk; }
+uint32_t TK3904_SEM_CreateRegRw(uint32_t /*ulTk3904Type*/)
+{
+    return kOk;
+}
 
-uint32_t TK3904_SEM_CreateCbbRw(uint32_t /*ulTk3904Type*/) { return kOk; }
+uint32_t TK3904_SEM_CreateCbbRw(uint32_t /*ulTk3904Type*/)
+{
+    return kOk;
+}
 
 uint32_t TK3904_SEM_TakeRegRw(uint32_t ulTk3904Type)
 {
@@ -85,7 +91,8 @@ uint32_t TK3904_ReadReg(uint32_t u32RegOffset, uint16_t *pu16RegData, uint32_t /
     return kOk;
 }
 
-uint32_t TK3904_REG_Read(uint32_t ulAddrOffset, uint16_t *pusData, uint32_t ulStartBitPosit, uint32_t ulEndBitPosit, uint32_t ulTk3904Type)
+uint32_t TK3904_REG_Read(uint32_t ulAddrOffset, uint16_t *pusData, uint32_t ulStartBitPosit,
+                         uint32_t ulEndBitPosit, uint32_t ulTk3904Type)
 {
     if (pusData == nullptr) return kNullPointer;
     if (!is_register(ulAddrOffset)) return kNoSuchRegister;
@@ -100,7 +107,8 @@ uint32_t TK3904_REG_Read(uint32_t ulAddrOffset, uint16_t *pusData, uint32_t ulSt
     return code;
 }
 
-uint32_t TK3904_REG_Write(uint32_t ulAddrOffset, uint16_t usData, uint32_t ulStartBitPosit, uint32_t ulEndBitPosit, uint32_t ulTk3904Type)
+uint32_t TK3904_REG_Write(uint32_t ulAddrOffset, uint16_t usData, uint32_t ulStartBitPosit,
+                          uint32_t ulEndBitPosit, uint32_t ulTk3904Type)
 {
     if (!is_register(ulAddrOffset)) return kNoSuchRegister;
     const std::optional<Bits> bits = bits_between(ulStartBitPosit, ulEndBitPosit);
@@ -113,17 +121,22 @@ uint32_t TK3904_REG_Write(uint32_t ulAddrOffset, uint16_t usData, uint32_t ulSta
     return code | TK3904_WriteReg(ulAddrOffset, bits->replaced(value, usData), ulTk3904Type);
 }
 
-uint32_t TK3904_REG_ReadForCbb(uint32_t ulAddrOffset, uint16_t *pusData, uint8_t ulStartBitPosit, uint8_t ulEndBitPosit)
+uint32_t TK3904_REG_ReadForCbb(uint32_t ulAddrOffset, uint16_t *pusData, uint8_t ulStartBitPosit,
+                               uint8_t ulEndBitPosit)
 {
     return TK3904_REG_Read(ulAddrOffset, pusData, ulStartBitPosit, ulEndBitPosit, TK3904_TYPEA);
 }
 
-uint32_t TK3904_REG_WriteForCbb(uint32_t ulAddrOffset, uint16_t usData, uint8_t ulStartBitPosit, uint8_t ulEndBitPosit)
+uint32_t TK3904_REG_WriteForCbb(uint32_t ulAddrOffset, uint16_t usData, uint8_t ulStartBitPosit,
+                                uint8_t ulEndBitPosit)
 {
     return TK3904_REG_Write(ulAddrOffset, usData, ulStartBitPosit, ulEndBitPosit, TK3904_TYPEA);
 }
 
-uint32_t TK3904_GetId(uint16_t *pID) { return TK3904_ReadReg(kIdentityRegister, pID, TK3904_TYPEA); }
+uint32_t TK3904_GetId(uint16_t *pID)
+{
+    return TK3904_ReadReg(kIdentityRegister, pID, TK3904_TYPEA);
+}
 
 uint32_t TK3904_SelfTest(uint16_t u16TestData)
 {
@@ -138,9 +151,15 @@ uint32_t TK3904_SelfTest(uint16_t u16TestData)
     return kFailed;
 }
 
-uint32_t TK3904_Reset(uint32_t /*u32tk3904type*/) { return BSPRST_ChipReset(kResetChipId); }
+uint32_t TK3904_Reset(uint32_t /*u32tk3904type*/)
+{
+    return BSPRST_ChipReset(kResetChipId);
+}
 
-uint32_t TK3904_SOC_Reset(uint32_t ulTk3904Type) { return TK3904_Reset(ulTk3904Type); }
+uint32_t TK3904_SOC_Reset(uint32_t ulTk3904Type)
+{
+    return TK3904_Reset(ulTk3904Type);
+}
 
 uint32_t TK3904_File_GetSize(const char *pFilepath)
 {
@@ -151,8 +170,17 @@ uint32_t TK3904_File_GetSize(const char *pFilepath)
     return 0;
 }
 
-void TK3904_Delay_1ns(uint32_t ulTime) { platform::spin_passes(ulTime); }
+void TK3904_Delay_1ns(uint32_t ulTime)
+{
+    platform::spin_passes(ulTime);
+}
 
-void TK3904_DELAY_10ns(uint32_t ulTime) { platform::spin_passes(ulTime); }
+void TK3904_DELAY_10ns(uint32_t ulTime)
+{
+    platform::spin_passes(ulTime);
+}
 
-void TK3904_Delay_200ns(uint32_t ulTime) { platform::spin_passes(ulTime / 200 + 1); }
+void TK3904_Delay_200ns(uint32_t ulTime)
+{
+    platform::spin_passes(ulTime / 200 + 1);
+}

@@ -34,7 +34,8 @@ uint32_t load(DspMemory memory, const uint8_t *image, uint32_t length, uint32_t 
     if (length > 2 * memory.words || (image == nullptr && length != 0)) return kSequenceFailed;
     for (uint32_t at = 0; at < length; at += 2) {
         const uint8_t high = at + 1 < length ? image[at + 1] : 0;
-        if (!write_verified(memory.first + at / 2, join_bytes(high, image[at]), chip_type)) return kSequenceFailed;
+        if (!write_verified(memory.first + at / 2, join_bytes(high, image[at]), chip_type))
+            return kSequenceFailed;
     }
     return kOk;
 }
@@ -49,7 +50,8 @@ uint32_t TK3904_ZSP_XmemInit(uint32_t ulAddrStart, uint32_t ulAddrEnd, uint32_t 
     return kOk;
 }
 
-uint32_t TK3904_ZSP_MemLoad(const uint8_t *pucFileAddr, uint32_t ulFileLen, uint32_t ulZSPMemStartAddr, uint32_t ulTk3904Type)
+uint32_t TK3904_ZSP_MemLoad(const uint8_t *pucFileAddr, uint32_t ulFileLen, uint32_t ulZSPMemStartAddr,
+                            uint32_t ulTk3904Type)
 {
     for (const DspMemory memory : {kProgramMemory, kDataMemory}) {
         if (memory.first == ulZSPMemStartAddr) return load(memory, pucFileAddr, ulFileLen, ulTk3904Type);
@@ -68,7 +70,8 @@ uint32_t TK3904_ZSP_RamParityCheck(uint16_t *pusPtyImemHis, uint16_t *pusPtyDmem
     return kOk;
 }
 
-uint32_t TK3904_ZSP_SocLoad(const uint8_t *pucIFileAddr, uint32_t ulIFileLen, const uint8_t *pucDFileAddr, uint32_t ulDFileLen, uint32_t ulTk3904Type)
+uint32_t TK3904_ZSP_SocLoad(const uint8_t *pucIFileAddr, uint32_t ulIFileLen, const uint8_t *pucDFileAddr,
+                            uint32_t ulDFileLen, uint32_t ulTk3904Type)
 {
     Sequence(ulTk3904Type).write(kDspReset, 3).write(kDspReset, 1);
     Sequence chip(ulTk3904Type);
@@ -96,7 +99,8 @@ uint32_t TK3904_ZSP_SocLoad(const uint8_t *pucIFileAddr, uint32_t ulIFileLen, co
 uint32_t TK3904_ZSP_RwSelfTest(uint32_t ulTk3904Type)
 {
     uint16_t mark = 0;
-    if (TK3904_ZSP_SocRead(kLivenessWord, &mark, ulTk3904Type) != kOk || mark != kDspMark) return kSequenceFailed;
+    if (TK3904_ZSP_SocRead(kLivenessWord, &mark, ulTk3904Type) != kOk || mark != kDspMark)
+        return kSequenceFailed;
     return sequence_result(TK3904_ZSP_SocWrite(kLivenessWord, kProcessorMark, ulTk3904Type));
 }
 

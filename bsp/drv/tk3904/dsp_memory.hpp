@@ -10,7 +10,10 @@ struct DspMemory {
     uint32_t words;
 
     [[nodiscard]] constexpr uint32_t last() const { return first + words - 1; }
-    [[nodiscard]] constexpr bool holds(uint32_t address) const { return address >= first && address <= last(); }
+    [[nodiscard]] constexpr bool holds(uint32_t address) const
+    {
+        return address >= first && address <= last();
+    }
 };
 
 constexpr DspMemory kProgramMemory{0x00000, 0x14000};

@@ -10,11 +10,20 @@ namespace {
 constexpr uint32_t kPorts = 2;
 
 // A port has a line interface and two blocks of framer registers.
-constexpr uint32_t liu(uint32_t port) { return 0x41D + 6 * port; }
+constexpr uint32_t liu(uint32_t port)
+{
+    return 0x41D + 6 * port;
+}
 
-constexpr uint32_t block_a(uint32_t port) { return 0x3000 + 0x100 * port; }
+constexpr uint32_t block_a(uint32_t port)
+{
+    return 0x3000 + 0x100 * port;
+}
 
-constexpr uint32_t block_b(uint32_t port) { return 0x3200 + 0x200 * port; }
+constexpr uint32_t block_b(uint32_t port)
+{
+    return 0x3200 + 0x200 * port;
+}
 
 // In a line interface.
 constexpr Field kLineInputMode = flag(0, 3);
@@ -56,7 +65,9 @@ void set_up_lines(Sequence &chip, uint16_t board, uint32_t chip_type)
     if (known_board) chip.write({liu(0), 8, 9}, board == kSiblingBoard ? 1 : 0);
     chip.write({liu(1), 8, 9}, 0).write(flag(liu(0), 5), 0).write(flag(liu(1), 5), 1);
 
-    const auto tune = [&](uint32_t first, uint32_t second) { chip.write({liu(0) + 1, 0, 14}, first).write({liu(1) + 1, 0, 14}, second); };
+    const auto tune = [&](uint32_t first, uint32_t second) {
+        chip.write({liu(0) + 1, 0, 14}, first).write({liu(1) + 1, 0, 14}, second);
+    };
     if (board == kSiblingBoard) tune(0x2B6, 0x339);
     if (board == kThisBoard && chip_type == TK3904_TYPEA) tune(0x3BF, 0x3BF);
     if (board == kThisBoard && chip_type == TK3904_TYPEB) tune(0x3FF, 0x3BF);
@@ -66,19 +77,29 @@ void set_up_lines(Sequence &chip, uint16_t board, uint32_t chip_type)
 constexpr uint8_t reversed(uint32_t byte)
 {
     uint8_t result = 0;
-    for (uint32_t number = 0; number < 8; ++number) result = with_bit(result, number, has_bit(byte, 7 - number));
+    for (uint32_t number = 0; number < 8; ++number)
+        result = with_bit(result, number, has_bit(byte, 7 - number));
     return result;
 }
 
 /// The receiving side numbers the two framers the other way round.
-constexpr uint32_t receiving_block(uint32_t channel) { return block_b(1 - channel); }
+constexpr uint32_t receiving_block(uint32_t channel)
+{
+    return block_b(1 - channel);
+}
 
 /// Channels 2 and 3 are known but have no framer.
-constexpr uint8_t refusal_of(uint32_t channel) { return channel <= 3 ? kOutOfRange : kFailed; }
+constexpr uint8_t refusal_of(uint32_t channel)
+{
+    return channel <= 3 ? kOutOfRange : kFailed;
+}
 
 }  // namespace
 
-uint32_t TK3904_LIU_IntfInit(uint32_t ulTk3904Type) { return Sequence(ulTk3904Type).write(kLineSetUp, liu(0)).write(kLineSetUp, liu(1)).result(); }
+uint32_t TK3904_LIU_IntfInit(uint32_t ulTk3904Type)
+{
+    return Sequence(ulTk3904Type).write(kLineSetUp, liu(0)).write(kLineSetUp, liu(1)).result();
+}
 
 uint32_t TK3904_FRAMER_Init(uint32_t ulFramerChn, uint16_t usBoardType, uint32_t ulTk3904Type)
 {
@@ -167,7 +188,8 @@ uint32_t TK3904_S1_ByteOutputSet(uint8_t ucChannel, uint8_t ucS1Byte, uint8_t uc
     return chip.write(kSaUpdateGate + b, 0).status();
 }
 
-uint8_t TK3904_EXIT_StateGet(uint8_t ucChannel, uint8_t /*ucAlmPara*/, uint8_t ucSet, uint8_t ucAISFlag, uint8_t ucLOFFlag, uint32_t ulTk3904Type)
+uint8_t TK3904_EXIT_StateGet(uint8_t ucChannel, uint8_t /*ucAlmPara*/, uint8_t ucSet, uint8_t ucAISFlag,
+                             uint8_t ucLOFFlag, uint32_t ulTk3904Type)
 {
     if (ucChannel >= kPorts) return refusal_of(ucChannel);
     const Field field = kFramerStatus + receiving_block(ucChannel);
@@ -175,8 +197,11 @@ uint8_t TK3904_EXIT_StateGet(uint8_t ucChannel, uint8_t /*ucAlmPara*/, uint8_t u
     const uint16_t status = chip.touch(field).read(field);
     if (chip.failed()) return kFailed;
 
-    const auto counts = [&](uint32_t alarm_bit, uint8_t wanted) { return has_bit(status, alarm_bit) && (wanted == 1 || ucSet == 0); };
-    const bool alarm = has_bit(status, kSignalLossBit) || counts(kAisBit, ucAISFlag) || counts(kFrameLossBit, ucLOFFlag);
+    const auto counts = [&](uint32_t alarm_bit, uint8_t wanted) {
+        return has_bit(status, alarm_bit) && (wanted == 1 || ucSet == 0);
+    };
+    const bool alarm =
+        has_bit(status, kSignalLossBit) || counts(kAisBit, ucAISFlag) || counts(kFrameLossBit, ucLOFFlag);
     return alarm ? 0 : 1;
 }
 
@@ -185,23 +210,38 @@ uint32_t TK3904_2MMODE_OutputSet(uint8_t ucClkMode, uint32_t ulTk3904Type)
     if (ucClkMode > TK3904_SYNC_2MHZ) return kFailed;
     Sequence chip(ulTk3904Type);
     for (uint32_t port = 0; port < kPorts; ++port) {
-        chip.write(kLineOutputEnable + liu(port), 1).write(kOutputMode + block_b(port), ucClkMode).write(kLineOutputMode + liu(port), ucClkMode);
+        chip.write(kLineOutputEnable + liu(port), 1)
+            .write(kOutputMode + block_b(port), ucClkMode)
+            .write(kLineOutputMode + liu(port), ucClkMode);
     }
     return chip.status();
 }
 
-uint32_t TK3904_EXTCLK_OutputDisable(uint32_t ulTk3904Type) { return Sequence(ulTk3904Type).write(kLineOutputEnable + liu(0), 0).write(kLineOutputEnable + liu(1), 0).status(); }
+uint32_t TK3904_EXTCLK_OutputDisable(uint32_t ulTk3904Type)
+{
+    return Sequence(ulTk3904Type)
+        .write(kLineOutputEnable + liu(0), 0)
+        .write(kLineOutputEnable + liu(1), 0)
+        .status();
+}
 
 uint32_t TK3904_2MMODE_OutputGet(uint8_t ucChannel, uint8_t /*ucClkMode*/, uint32_t ulTk3904Type)
 {
     if (ucChannel >= kPorts) return kFailed;
-    return Sequence(ulTk3904Type).touch(kOutputMode + block_b(ucChannel)).touch(kLineOutputEnable + liu(0)).touch(kLineOutputEnable + liu(1)).status();
+    return Sequence(ulTk3904Type)
+        .touch(kOutputMode + block_b(ucChannel))
+        .touch(kLineOutputEnable + liu(0))
+        .touch(kLineOutputEnable + liu(1))
+        .status();
 }
 
 uint32_t TK3904_2MMODE_InputSet(uint8_t ucChannel, uint8_t ucClkMode, uint32_t ulTk3904Type)
 {
     if (ucChannel >= kPorts || ucClkMode > TK3904_SYNC_2MHZ) return kFailed;
-    return Sequence(ulTk3904Type).write(kLineInputMode + liu(ucChannel), ucClkMode).write(kInputMode + block_a(ucChannel), ucClkMode).status();
+    return Sequence(ulTk3904Type)
+        .write(kLineInputMode + liu(ucChannel), ucClkMode)
+        .write(kInputMode + block_a(ucChannel), ucClkMode)
+        .status();
 }
 
 uint32_t TK3904_AIS_OutputSet(uint8_t ucChannel, uint8_t ucEnable, uint32_t ulTk3904Type)

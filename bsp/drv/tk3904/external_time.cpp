@@ -98,14 +98,23 @@ uint32_t touch_receiver(uint32_t channel, Field field, uint32_t chip_type)
 uint32_t TK3904_EXTTIME_ChannelSet(uint32_t ulExttimeChnNum, uint32_t ulExttimeMode, uint32_t ulTk3904Type)
 {
     if (ulExttimeChnNum >= kTimeChannels || ulExttimeMode > EXTTIME_MODE_R520) return kOutOfRange;
-    return Sequence(ulTk3904Type).write(kSelectedChannel, 1).write(kRxMode + receiver(ulExttimeChnNum), ulExttimeMode).write(kTxMode + transmitter(ulExttimeChnNum), ulExttimeMode).write({0x5404, 0, 1}, 0).result();
+    return Sequence(ulTk3904Type)
+        .write(kSelectedChannel, 1)
+        .write(kRxMode + receiver(ulExttimeChnNum), ulExttimeMode)
+        .write(kTxMode + transmitter(ulExttimeChnNum), ulExttimeMode)
+        .write({0x5404, 0, 1}, 0)
+        .result();
 }
 
 uint32_t TK3904_EXTTIME_PpstodRxSet(uint32_t ulExttimeChnNum, uint32_t ulTk3904Type)
 {
     if (ulExttimeChnNum >= kTimeChannels) return kOutOfRange;
     const uint32_t block = receiver(ulExttimeChnNum);
-    return Sequence(ulTk3904Type).write(kRxPpsTod + block, 1).write(kRxLine, block).write(kRxPpsTodTiming, block).result();
+    return Sequence(ulTk3904Type)
+        .write(kRxPpsTod + block, 1)
+        .write(kRxLine, block)
+        .write(kRxPpsTodTiming, block)
+        .result();
 }
 
 uint32_t TK3904_EXTTIME_PpstodTxSet(uint32_t ulExttimeChnNum, uint32_t ulTk3904Type)
@@ -134,22 +143,32 @@ uint32_t TK3904_EXTTIME_DclsTxSet(uint32_t ulExttimeChnNum, uint32_t ulBoardMsSt
 uint32_t TK3904_EXTTIME_InputPpstodDl2slBisentSet(uint32_t ulExttimeChnNum, uint32_t ulTk3904Type)
 {
     if (ulExttimeChnNum >= kPairDistance) return kOutOfRange;
-    return Sequence(ulTk3904Type).write(kBisentInput, receiver(ulExttimeChnNum)).write(kBisentInputPartner, receiver(ulExttimeChnNum + kPairDistance)).result();
+    return Sequence(ulTk3904Type)
+        .write(kBisentInput, receiver(ulExttimeChnNum))
+        .write(kBisentInputPartner, receiver(ulExttimeChnNum + kPairDistance))
+        .result();
 }
 
 uint32_t TK3904_EXTTIME_OutputPpstodDl2slBisentSet(uint32_t ulExttimeChnNum, uint32_t ulTk3904Type)
 {
     if (ulExttimeChnNum < kPairDistance || ulExttimeChnNum >= kTimeChannels) return kOutOfRange;
-    return Sequence(ulTk3904Type).write(kBisentOutput, transmitter(ulExttimeChnNum)).write(kBisentOutputPartner, transmitter(ulExttimeChnNum - kPairDistance)).result();
+    return Sequence(ulTk3904Type)
+        .write(kBisentOutput, transmitter(ulExttimeChnNum))
+        .write(kBisentOutputPartner, transmitter(ulExttimeChnNum - kPairDistance))
+        .result();
 }
 
-uint32_t TK3904_EXTTIME_TxDlySet(uint32_t ulExttimeChnNum, uint8_t ucProtype, uint8_t ucDelayValue, uint32_t ulTk3904Type)
+uint32_t TK3904_EXTTIME_TxDlySet(uint32_t ulExttimeChnNum, uint8_t ucProtype, uint8_t ucDelayValue,
+                                 uint32_t ulTk3904Type)
 {
     if (ulExttimeChnNum >= kTimeChannels || ucProtype > EXTTIME_MODE_DCLS) return kOutOfRange;
     if (ucProtype == EXTTIME_MODE_DCLS) return kOk;
     constexpr double kStepNs = 6.43;
     const uint32_t block = transmitter(ulExttimeChnNum);
-    return Sequence(ulTk3904Type).write(kTxDelay + block, static_cast<uint32_t>(ucDelayValue / kStepNs)).pulse(kTxLoadDelay + block).result();
+    return Sequence(ulTk3904Type)
+        .write(kTxDelay + block, static_cast<uint32_t>(ucDelayValue / kStepNs))
+        .pulse(kTxLoadDelay + block)
+        .result();
 }
 
 uint32_t TK3904_EXTTIME_TxFormatSet(uint32_t ulExttimeChnNum, uint8_t ucDataNum, uint32_t ulTk3904Type)
@@ -161,15 +180,21 @@ uint32_t TK3904_EXTTIME_TxFormatSet(uint32_t ulExttimeChnNum, uint8_t ucDataNum,
 uint32_t TK3904_EXTTIME_PpsTxSet(uint32_t ulExttimeChnNum, uint32_t ulExtPortMode, uint32_t ulTk3904Type)
 {
     if (ulExttimeChnNum >= kTimeChannels) return kOutOfRange;
-    return Sequence(ulTk3904Type).write(kTxPpsOutput + transmitter(ulExttimeChnNum), ulExtPortMode != 0 ? kPpsOn : 0).result();
+    return Sequence(ulTk3904Type)
+        .write(kTxPpsOutput + transmitter(ulExttimeChnNum), ulExtPortMode != 0 ? kPpsOn : 0)
+        .result();
 }
 
-uint32_t TK3904_EXTTIME_RxchannelProSet(uint32_t ulExttimeChnNum, uint32_t ulExttimeFormat, uint32_t ulTk3904Type)
+uint32_t TK3904_EXTTIME_RxchannelProSet(uint32_t ulExttimeChnNum, uint32_t ulExttimeFormat,
+                                        uint32_t ulTk3904Type)
 {
     if (ulExttimeChnNum >= kTimeChannels || ulExttimeFormat > EXTTIME_MODE_R520) return kOutOfRange;
     const uint32_t block = receiver(ulExttimeChnNum);
     const uint32_t protocol = ulExttimeFormat == EXTTIME_MODE_PPSTOD ? kPpsTodProtocol : kDclsProtocol;
-    return Sequence(ulTk3904Type).write(kRxMode + block, ulExttimeFormat).write(kRxProtocol + block, protocol).result();
+    return Sequence(ulTk3904Type)
+        .write(kRxMode + block, ulExttimeFormat)
+        .write(kRxProtocol + block, protocol)
+        .result();
 }
 
 uint32_t TK3904_EXTTIME_TxDefaultSet(uint32_t ulExttimeChnNum, uint32_t ulTk3904Type)
@@ -177,7 +202,11 @@ uint32_t TK3904_EXTTIME_TxDefaultSet(uint32_t ulExttimeChnNum, uint32_t ulTk3904
     if (ulExttimeChnNum >= kTimeChannels) return kOutOfRange;
     const uint32_t block = transmitter(ulExttimeChnNum);
     const bool dcls = ulExttimeChnNum == 0 || ulExttimeChnNum == 3;
-    return Sequence(ulTk3904Type).write(kTxMode + block, dcls ? EXTTIME_MODE_DCLS : EXTTIME_MODE_PPSTOD).write(kTxProtocol + block, dcls ? kDclsProtocol : kPpsTodProtocol).write(kTxOutputs + block, 0).result();
+    return Sequence(ulTk3904Type)
+        .write(kTxMode + block, dcls ? EXTTIME_MODE_DCLS : EXTTIME_MODE_PPSTOD)
+        .write(kTxProtocol + block, dcls ? kDclsProtocol : kPpsTodProtocol)
+        .write(kTxOutputs + block, 0)
+        .result();
 }
 
 uint32_t TK3904_EXTTIME_RXDefaultSet(uint32_t ulExttimeChnNum, uint32_t ulTk3904Type)
@@ -198,13 +227,25 @@ uint32_t TK3904_STG_ChannelSelectSet(uint32_t ulstgChnNum, uint32_t ulTk3904Type
     return Sequence(ulTk3904Type).write(kT0ASource, ulstgChnNum).result();
 }
 
-uint32_t TK3904_EXT_ChannelRxModeSlaveSet(uint32_t ulPort, uint32_t ulExtPortMode, uint32_t ulTk3904Type) { return set_port(kSlaveReceiver, ulPort, ulExtPortMode, ulTk3904Type); }
+uint32_t TK3904_EXT_ChannelRxModeSlaveSet(uint32_t ulPort, uint32_t ulExtPortMode, uint32_t ulTk3904Type)
+{
+    return set_port(kSlaveReceiver, ulPort, ulExtPortMode, ulTk3904Type);
+}
 
-uint32_t TK3904_EXT_ChannelRxModeMasterSet(uint32_t ulPort, uint32_t ulExtPortMode, uint32_t ulTk3904Type) { return set_port(kMasterReceiver, ulPort, ulExtPortMode, ulTk3904Type); }
+uint32_t TK3904_EXT_ChannelRxModeMasterSet(uint32_t ulPort, uint32_t ulExtPortMode, uint32_t ulTk3904Type)
+{
+    return set_port(kMasterReceiver, ulPort, ulExtPortMode, ulTk3904Type);
+}
 
-uint32_t TK3904_EXT_ChannelTxModeMasterSet(uint32_t ulPort, uint32_t ulExtPortMode, uint32_t ulTk3904Type) { return set_port(kMasterTransmitter, ulPort, ulExtPortMode, ulTk3904Type); }
+uint32_t TK3904_EXT_ChannelTxModeMasterSet(uint32_t ulPort, uint32_t ulExtPortMode, uint32_t ulTk3904Type)
+{
+    return set_port(kMasterTransmitter, ulPort, ulExtPortMode, ulTk3904Type);
+}
 
-uint32_t TK3904_EXT_ChannelTxModeSlaveSet(uint32_t ulPort, uint32_t ulExtPortMode, uint32_t ulTk3904Type) { return set_port(kSlaveTransmitter, ulPort, ulExtPortMode, ulTk3904Type); }
+uint32_t TK3904_EXT_ChannelTxModeSlaveSet(uint32_t ulPort, uint32_t ulExtPortMode, uint32_t ulTk3904Type)
+{
+    return set_port(kSlaveTransmitter, ulPort, ulExtPortMode, ulTk3904Type);
+}
 
 uint32_t TK3904_EXTTIME_RxUtcGspLeapGet(uint32_t ulExttimeChnNum, uint8_t *pucUtcTime, uint32_t ulTk3904Type)
 {
@@ -216,7 +257,10 @@ uint32_t TK3904_EXTTIME_RxUtcGspLeapGet(uint32_t ulExttimeChnNum, uint8_t *pucUt
     return chip.result();
 }
 
-uint32_t TK3904_EXTTIME_ChannelSelectGet(uint32_t /*ulSelected*/, uint32_t ulTk3904Type) { return Sequence(ulTk3904Type).touch(kSelectedChannel).result(); }
+uint32_t TK3904_EXTTIME_ChannelSelectGet(uint32_t /*ulSelected*/, uint32_t ulTk3904Type)
+{
+    return Sequence(ulTk3904Type).touch(kSelectedChannel).result();
+}
 
 uint32_t TK3904_EXTTIME_TxFormatGet(uint32_t ulExttimeChnNum, uint8_t /*ucDataNum*/, uint32_t ulTk3904Type)
 {
@@ -224,12 +268,30 @@ uint32_t TK3904_EXTTIME_TxFormatGet(uint32_t ulExttimeChnNum, uint8_t /*ucDataNu
     return Sequence(ulTk3904Type).touch(kTxFormat + transmitter(ulExttimeChnNum)).result();
 }
 
-uint32_t TK3904_EXTTIME_RxSecondtimeGet(uint32_t ulExttimeChnNum, uint8_t ucOffset, uint8_t /*ucTime*/, uint32_t ulTk3904Type) { return touch_receiver(ulExttimeChnNum, kRxMessage + ucOffset, ulTk3904Type); }
+uint32_t TK3904_EXTTIME_RxSecondtimeGet(uint32_t ulExttimeChnNum, uint8_t ucOffset, uint8_t /*ucTime*/,
+                                        uint32_t ulTk3904Type)
+{
+    return touch_receiver(ulExttimeChnNum, kRxMessage + ucOffset, ulTk3904Type);
+}
 
-uint32_t TK3904_EXTTIME_RxTimevalidGet(uint32_t ulExttimeChnNum, uint8_t ucOffset, uint8_t /*ucValid*/, uint32_t ulTk3904Type) { return touch_receiver(ulExttimeChnNum, kRxMessage + ucOffset, ulTk3904Type); }
+uint32_t TK3904_EXTTIME_RxTimevalidGet(uint32_t ulExttimeChnNum, uint8_t ucOffset, uint8_t /*ucValid*/,
+                                       uint32_t ulTk3904Type)
+{
+    return touch_receiver(ulExttimeChnNum, kRxMessage + ucOffset, ulTk3904Type);
+}
 
-uint32_t TK3904_EXTTIME_RxPortvalidGet(uint32_t ulExttimeChnNum, uint8_t /*ucValid*/, uint32_t ulTk3904Type) { return touch_receiver(ulExttimeChnNum, kRxPortValid, ulTk3904Type); }
+uint32_t TK3904_EXTTIME_RxPortvalidGet(uint32_t ulExttimeChnNum, uint8_t /*ucValid*/, uint32_t ulTk3904Type)
+{
+    return touch_receiver(ulExttimeChnNum, kRxPortValid, ulTk3904Type);
+}
 
-uint32_t TK3904_EXTTIME_DclslocGet(uint32_t ulExttimeChnNum, uint8_t /*ucLoc*/, uint32_t ulTk3904Type) { return touch_receiver(ulExttimeChnNum, kRxDclsLoss, ulTk3904Type); }
+uint32_t TK3904_EXTTIME_DclslocGet(uint32_t ulExttimeChnNum, uint8_t /*ucLoc*/, uint32_t ulTk3904Type)
+{
+    return touch_receiver(ulExttimeChnNum, kRxDclsLoss, ulTk3904Type);
+}
 
-uint32_t TK3904_EXTTIME_RxchannelProenGet(uint32_t ulExttimeChnNum, uint8_t /*ucProtocol*/, uint32_t ulTk3904Type) { return touch_receiver(ulExttimeChnNum, kRxProtocol, ulTk3904Type); }
+uint32_t TK3904_EXTTIME_RxchannelProenGet(uint32_t ulExttimeChnNum, uint8_t /*ucProtocol*/,
+                                          uint32_t ulTk3904Type)
+{
+    return touch_receiver(ulExttimeChnNum, kRxProtocol, ulTk3904Type);
+}

@@ -7,7 +7,6 @@ using namespace bsp::tk3904;
 
 namespace {
 
-constexpr uint32_t kFramePulses = 9;
 constexpr uint32_t kT0BOutputs = 4;
 
 constexpr Field kPulseSource{0x209, 0, 1};
@@ -37,11 +36,24 @@ uint32_t TK3904_FP_ModeSet(uint32_t ulTk3904Type)
     return chip.write(flag(0x214, 3), 1).result();
 }
 
-uint32_t TK3904_FP_MsLockSet(uint32_t ulTk3904Type) { return Sequence(ulTk3904Type).write(kPulseSource, 2).write(kPulseLock, 5).write({0x230, 1, 2}, 0).result(); }
+uint32_t TK3904_FP_MsLockSet(uint32_t ulTk3904Type)
+{
+    return Sequence(ulTk3904Type)
+        .write(kPulseSource, 2)
+        .write(kPulseLock, 5)
+        .write({0x230, 1, 2}, 0)
+        .result();
+}
 
-uint32_t TK3904_FP_DlyValueSet(uint32_t ulTk3904Type) { return Sequence(ulTk3904Type).write(kPulseLock, 5).write(kPulseSetUp, 0x4E05).result(); }
+uint32_t TK3904_FP_DlyValueSet(uint32_t ulTk3904Type)
+{
+    return Sequence(ulTk3904Type).write(kPulseLock, 5).write(kPulseSetUp, 0x4E05).result();
+}
 
-uint32_t TK3904_FP_2K1ppsSet(uint32_t ulTk3904Type) { return Sequence(ulTk3904Type).write(kPulse2kHzMode, 4).result(); }
+uint32_t TK3904_FP_2K1ppsSet(uint32_t ulTk3904Type)
+{
+    return Sequence(ulTk3904Type).write(kPulse2kHzMode, 4).result();
+}
 
 uint32_t TK3904_FP_Output(uint32_t ulFPChn, uint32_t ulSwitch, uint32_t ulTk3904Type)
 {
@@ -49,23 +61,43 @@ uint32_t TK3904_FP_Output(uint32_t ulFPChn, uint32_t ulSwitch, uint32_t ulTk3904
     return Sequence(ulTk3904Type).write(kPulseEnable + ulFPChn, ulSwitch).result();
 }
 
-uint32_t TK3904_FP_MsBisentModeSet(uint32_t ulTk3904Type) { return Sequence(ulTk3904Type).write(kBilockHeadMode, 1).write(kBilockHeadOptions, 0).result(); }
+uint32_t TK3904_FP_MsBisentModeSet(uint32_t ulTk3904Type)
+{
+    return Sequence(ulTk3904Type).write(kBilockHeadMode, 1).write(kBilockHeadOptions, 0).result();
+}
 
-uint32_t TK3904_FP_MsDlyCompSet(uint32_t ulDlyValue, uint32_t ulTk3904Type) { return load_bilock_delay(ulDlyValue, ulTk3904Type).result(); }
+uint32_t TK3904_FP_MsDlyCompSet(uint32_t ulDlyValue, uint32_t ulTk3904Type)
+{
+    return load_bilock_delay(ulDlyValue, ulTk3904Type).result();
+}
 
-uint32_t TK3904_FP_DownLineModeSet(uint32_t ulTk3904Type) { return Sequence(ulTk3904Type).write(kDownLineHeadMode, 1).result(); }
+uint32_t TK3904_FP_DownLineModeSet(uint32_t ulTk3904Type)
+{
+    return Sequence(ulTk3904Type).write(kDownLineHeadMode, 1).result();
+}
 
-uint32_t TK3904_FP_DownLineDlyCompSet(uint32_t ulDlyValue, uint32_t ulTk3904Type) { return load_down_line_delay(ulDlyValue, ulTk3904Type).result(); }
+uint32_t TK3904_FP_DownLineDlyCompSet(uint32_t ulDlyValue, uint32_t ulTk3904Type)
+{
+    return load_down_line_delay(ulDlyValue, ulTk3904Type).result();
+}
 
 uint32_t TK3904_MS_ClkDlyCompSet(uint32_t ulT0Index, uint32_t ulCompVal, uint32_t ulTk3904Type)
 {
     if (ulT0Index > 1) return kOutOfRange;
-    return Sequence(ulTk3904Type).write(kClockDelay + (ulT0Index == 0 ? kT0ABlock : kT0BBlock), ulCompVal).result();
+    return Sequence(ulTk3904Type)
+        .write(kClockDelay + (ulT0Index == 0 ? kT0ABlock : kT0BBlock), ulCompVal)
+        .result();
 }
 
-uint32_t TK3904_MS_SetWorkMode(uint32_t ulMsWorkMode, uint32_t ulTk3904Type) { return Sequence(ulTk3904Type).write(kMasterSlaveMode, ulMsWorkMode).result(); }
+uint32_t TK3904_MS_SetWorkMode(uint32_t ulMsWorkMode, uint32_t ulTk3904Type)
+{
+    return Sequence(ulTk3904Type).write(kMasterSlaveMode, ulMsWorkMode).result();
+}
 
-uint32_t TK3904_T0A_AnaSingleOutput(uint32_t ulSwitch, uint32_t ulTk3904Type) { return switch_analogue({0x409, 4, 5}, ulSwitch, ulTk3904Type); }
+uint32_t TK3904_T0A_AnaSingleOutput(uint32_t ulSwitch, uint32_t ulTk3904Type)
+{
+    return switch_analogue({0x409, 4, 5}, ulSwitch, ulTk3904Type);
+}
 
 uint32_t TK3904_T0A_AnaDiffOutput(uint32_t ulT0AAnaDiffChn, uint32_t ulSwitch, uint32_t ulTk3904Type)
 {

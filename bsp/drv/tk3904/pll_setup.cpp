@@ -113,7 +113,10 @@ uint32_t TK3904_REFSRC_PreDiv(uint32_t ulProductClass, uint32_t ulTk3904Type)
     return chip.result();
 }
 
-uint32_t TK3904_OSC_SrcSet(uint32_t ulTk3904Type) { return Sequence(ulTk3904Type).write(kOscillatorSource, 2).result(); }
+uint32_t TK3904_OSC_SrcSet(uint32_t ulTk3904Type)
+{
+    return Sequence(ulTk3904Type).write(kOscillatorSource, 2).result();
+}
 
 uint32_t TK3904_OSC_TypeGet(uint32_t *pulOscType, uint32_t /*ulTk3904Type*/)
 {
@@ -179,11 +182,20 @@ uint32_t TK3904_SYSPLL_T0B_Init(uint32_t ulTk3904Type)
     return chip.result();
 }
 
-uint32_t TK3904_SYSPLL_T0C_Init(uint32_t ulTk3904Type) { return Sequence(ulTk3904Type).write(kT0CSetUp).result(); }
+uint32_t TK3904_SYSPLL_T0C_Init(uint32_t ulTk3904Type)
+{
+    return Sequence(ulTk3904Type).write(kT0CSetUp).result();
+}
 
-uint32_t TK3904_T4_PreInit(uint32_t ulTk3904Type) { return Sequence(ulTk3904Type).write({0x1002, 3, 4}, 3).result(); }
+uint32_t TK3904_T4_PreInit(uint32_t ulTk3904Type)
+{
+    return Sequence(ulTk3904Type).write({0x1002, 3, 4}, 3).result();
+}
 
-uint32_t TK3904_T4_Init(uint32_t ulTk3904Type) { return Sequence(ulTk3904Type).write(kT4SetUp).result(); }
+uint32_t TK3904_T4_Init(uint32_t ulTk3904Type)
+{
+    return Sequence(ulTk3904Type).write(kT4SetUp).result();
+}
 
 uint32_t TK3904_RPLL_Init(uint32_t ulTk3904Type)
 {

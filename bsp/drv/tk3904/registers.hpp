@@ -9,8 +9,8 @@ namespace bsp::tk3904 {
 constexpr Field kTestRegister{0x202};
 
 // Latched alarms; a read of the register clears them.
-constexpr Field kCrystalLoss{0x210, 0, 1};     // bit 0 master, bit 1 slave
-constexpr Field kParityHistory{0x277, 0, 1};   // bit 0 program memory, bit 1 data memory
+constexpr Field kCrystalLoss{0x210, 0, 1};    // bit 0 master, bit 1 slave
+constexpr Field kParityHistory{0x277, 0, 1};  // bit 0 program memory, bit 1 data memory
 constexpr Field kPllxoUnlockHistory = flag(0x255, 0);
 constexpr Field kT0AUnlockHistory = flag(0x258, 0);
 constexpr Field kFramePulseLossHistory = flag(0x1363, 0);
@@ -51,6 +51,8 @@ inline Sequence load_bilock_delay(uint32_t delay, uint32_t chip_type)
     constexpr Field kLoad = flag(0x5109, 1);
     return Sequence(chip_type).write(kDelay, delay).pulse(kLoad);
 }
+
+constexpr uint32_t kFramePulses = 9;
 
 // The external time channels' register blocks.
 constexpr uint32_t kTimeChannels = 4;

@@ -61,7 +61,11 @@ constexpr WorkClock kWorkClocks[] = {
 uint32_t TK3904_RTC_WorkFreqSet(uint32_t ulRTCWorkFreq, uint32_t ulTk3904Type)
 {
     if (ulRTCWorkFreq >= std::size(kWorkClocks)) return kOutOfRange;
-    return Sequence(ulTk3904Type).write_pair(kFrequencyCount, kWorkClocks[ulRTCWorkFreq].frequency_count()).write(kRtcClockEnable, 1).write(kStampEnables, 3).result();
+    return Sequence(ulTk3904Type)
+        .write_pair(kFrequencyCount, kWorkClocks[ulRTCWorkFreq].frequency_count())
+        .write(kRtcClockEnable, 1)
+        .write(kStampEnables, 3)
+        .result();
 }
 
 uint32_t TK3904_RTC_WorkFreqGet(uint32_t *pulRTCWorkFreq)
@@ -86,16 +90,26 @@ uint32_t TK3904_RTC_KeyTimepointSet(uint32_t /*ulTk3904Type*/)
     const WorkClock &clock = kWorkClocks[frequency];
 
     Sequence chip;
-    chip.write_pair(kCount500ms, clock.count_500ms).write_pair(kCount450ms, clock.count_450ms).write_pair(kModulus, clock.modulus).write_pair(kPulse10ms, clock.pulse_10ms).write(kPulse375us, clock.pulse_375us);
+    chip.write_pair(kCount500ms, clock.count_500ms)
+        .write_pair(kCount450ms, clock.count_450ms)
+        .write_pair(kModulus, clock.modulus)
+        .write_pair(kPulse10ms, clock.pulse_10ms)
+        .write(kPulse375us, clock.pulse_375us);
 
     constexpr uint32_t kDetectionLeadNs = 500;
     const uint32_t lead = chip.read(kMode1Identification) != 0 ? kDetectionLeadNs / clock.period_ns : 0;
-    return chip.write(kDetection375us, low_half(clock.pulse_375us - lead)).write_pair(kPulse9375us, clock.pulse_9375us).code();
+    return chip.write(kDetection375us, low_half(clock.pulse_375us - lead))
+        .write_pair(kPulse9375us, clock.pulse_9375us)
+        .code();
 }
 
 uint32_t TK3904_RTC_PtpTimeSet(uint64_t u64TimeValue, uint32_t ulTk3904Type)
 {
-    return Sequence(ulTk3904Type).write(kTimeToSet + 2, static_cast<uint16_t>(u64TimeValue)).write(kTimeToSet + 1, static_cast<uint16_t>(u64TimeValue >> 16)).write(kTimeToSet, static_cast<uint16_t>(u64TimeValue >> 32)).result();
+    return Sequence(ulTk3904Type)
+        .write(kTimeToSet + 2, static_cast<uint16_t>(u64TimeValue))
+        .write(kTimeToSet + 1, static_cast<uint16_t>(u64TimeValue >> 16))
+        .write(kTimeToSet, static_cast<uint16_t>(u64TimeValue >> 32))
+        .result();
 }
 
 uint32_t TK3904_RTC_PtpTimeGet(uint64_t /*u64TimeValue*/, uint32_t ulTk3904Type)
@@ -105,16 +119,34 @@ uint32_t TK3904_RTC_PtpTimeGet(uint64_t /*u64TimeValue*/, uint32_t ulTk3904Type)
 
 uint32_t TK3904_RTC_TimeAdj(uint32_t ulSecAdj, uint32_t ulNsAdj, uint32_t ulSignFlag)
 {
-    return Sequence().write(kAdjustTopSeconds, 0).write_pair(kAdjustSeconds, ulSecAdj).write_pair(kAdjustNanoseconds, ulNsAdj).write(kAdjustSign, ulSignFlag).pulse(kAdjustApply).result();
+    return Sequence()
+        .write(kAdjustTopSeconds, 0)
+        .write_pair(kAdjustSeconds, ulSecAdj)
+        .write_pair(kAdjustNanoseconds, ulNsAdj)
+        .write(kAdjustSign, ulSignFlag)
+        .pulse(kAdjustApply)
+        .result();
 }
 
-uint32_t TK3904_RTC_U1588Update(uint32_t ulTk3904Type) { return Sequence(ulTk3904Type).write(kUpdate1588, 0).pulse(kUpdate1588).result(); }
+uint32_t TK3904_RTC_U1588Update(uint32_t ulTk3904Type)
+{
+    return Sequence(ulTk3904Type).write(kUpdate1588, 0).pulse(kUpdate1588).result();
+}
 
-uint32_t TK3904_RTC_AdjuctSet(uint8_t ucEnable, uint32_t ulTk3904Type) { return Sequence(ulTk3904Type).write(kRtcClockEnable, ucEnable).result(); }
+uint32_t TK3904_RTC_AdjuctSet(uint8_t ucEnable, uint32_t ulTk3904Type)
+{
+    return Sequence(ulTk3904Type).write(kRtcClockEnable, ucEnable).result();
+}
 
-uint32_t TK3904_RTC_AdjustGet(uint8_t /*ucEnable*/, uint32_t ulTk3904Type) { return Sequence(ulTk3904Type).touch(kRtcClockEnable).result(); }
+uint32_t TK3904_RTC_AdjustGet(uint8_t /*ucEnable*/, uint32_t ulTk3904Type)
+{
+    return Sequence(ulTk3904Type).touch(kRtcClockEnable).result();
+}
 
-uint32_t TK3904_RTC_ClkEn(uint16_t usRtcClkEn) { return write_field(kRtcClockEnable, usRtcClkEn); }
+uint32_t TK3904_RTC_ClkEn(uint16_t usRtcClkEn)
+{
+    return write_field(kRtcClockEnable, usRtcClkEn);
+}
 
 uint32_t TK3904_RTC_SecheadDownLineModeSet(uint16_t usLinSecHeadMode)
 {
@@ -122,9 +154,13 @@ uint32_t TK3904_RTC_SecheadDownLineModeSet(uint16_t usLinSecHeadMode)
     return write_field(kDownLineHeadMode, usLinSecHeadMode);
 }
 
-uint32_t TK3904_RTC_SecheadDownLineDlySet(uint32_t ulDlyValue) { return load_down_line_delay(ulDlyValue, TK3904_TYPEA).code(); }
+uint32_t TK3904_RTC_SecheadDownLineDlySet(uint32_t ulDlyValue)
+{
+    return load_down_line_delay(ulDlyValue, TK3904_TYPEA).code();
+}
 
-uint32_t TK3904_RTC_MsBilockSecheadModeSet(uint16_t usSecHeadMode, uint16_t usSecHeadIdentiMode, uint16_t usSecHeadAvaiMode)
+uint32_t TK3904_RTC_MsBilockSecheadModeSet(uint16_t usSecHeadMode, uint16_t usSecHeadIdentiMode,
+                                           uint16_t usSecHeadAvaiMode)
 {
     if (usSecHeadMode > kLastHeadMode) return kOutOfRange;
     Sequence chip;
@@ -134,4 +170,7 @@ uint32_t TK3904_RTC_MsBilockSecheadModeSet(uint16_t usSecHeadMode, uint16_t usSe
     return chip.write(kHeadAvailability, usSecHeadAvaiMode).code();
 }
 
-uint32_t TK3904_RTC_MsBilockSecheadDlySet(uint16_t usDlyValue) { return load_bilock_delay(usDlyValue, TK3904_TYPEA).code(); }
+uint32_t TK3904_RTC_MsBilockSecheadDlySet(uint16_t usDlyValue)
+{
+    return load_bilock_delay(usDlyValue, TK3904_TYPEA).code();
+}

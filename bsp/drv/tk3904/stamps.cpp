@@ -24,7 +24,10 @@ constexpr Field kTiming{0x6197, 0, 4};
 constexpr Field kPadEnable = flag(0x214, 2);
 constexpr Field kResetGate = flag(0x206, 7);
 
-constexpr Field channel_reset(uint32_t channel) { return flag(kResetGate.reg, channel); }
+constexpr Field channel_reset(uint32_t channel)
+{
+    return flag(kResetGate.reg, channel);
+}
 
 /// Two channels share a register, the even one in the upper byte; the last channel has the lower byte.
 constexpr Field address_byte(uint32_t channel)
@@ -58,7 +61,8 @@ void select_none(Sequence &chip, const Selection &selection)
     for (uint32_t pair = 0; pair < 4; ++pair) chip.write(selection.first + pair, 0);
 }
 
-uint32_t set_up_channel(const Selection &selection, uint32_t channel, uint32_t address, uint32_t compensation, uint32_t chip_type)
+uint32_t set_up_channel(const Selection &selection, uint32_t channel, uint32_t address, uint32_t compensation,
+                        uint32_t chip_type)
 {
     if (channel >= kChannels) return kOutOfRange;
     Sequence chip(chip_type);
@@ -70,7 +74,10 @@ uint32_t set_up_channel(const Selection &selection, uint32_t channel, uint32_t a
     return chip.write(channel_reset(channel), 0).write(kResetGate, 0).result();
 }
 
-constexpr uint32_t addressing_of(uint32_t mode) { return mode == I2C_COMMUNI_MODE_MULTI ? 15 : 0; }
+constexpr uint32_t addressing_of(uint32_t mode)
+{
+    return mode == I2C_COMMUNI_MODE_MULTI ? 15 : 0;
+}
 
 struct Stamp {
     Field first;
@@ -78,7 +85,8 @@ struct Stamp {
 };
 
 /// In the order of TK3904_1588_IIC_STAMP_TYPE.
-constexpr Stamp kStamps[] = {{{0x5130}, 5}, {{0x5135}, 5}, {{0x513E}, 5}, {{0x5143}, 5}, {{0x513A}, 4}, {{0x5148}, 4}};
+constexpr Stamp kStamps[] = {{{0x5130}, 5}, {{0x5135}, 5}, {{0x513E}, 5},
+                             {{0x5143}, 5}, {{0x513A}, 4}, {{0x5148}, 4}};
 
 static_assert(sizeof(TIMESTAMPADP_S) == 16);
 
@@ -106,9 +114,15 @@ uint32_t TK3904_RTC_I2CChnInit()
     return chip.code();
 }
 
-uint32_t TK3904_RTC_I2CSpeedSet(uint16_t usI2cSpeed) { return write_field(kSpeed, usI2cSpeed); }
+uint32_t TK3904_RTC_I2CSpeedSet(uint16_t usI2cSpeed)
+{
+    return write_field(kSpeed, usI2cSpeed);
+}
 
-uint32_t TK3904_RTC_I2CPadEnableSet(uint16_t usI2cPadEnable, uint32_t ulTk3904Type) { return Sequence(ulTk3904Type).write(kPadEnable, usI2cPadEnable).code(); }
+uint32_t TK3904_RTC_I2CPadEnableSet(uint16_t usI2cPadEnable, uint32_t ulTk3904Type)
+{
+    return Sequence(ulTk3904Type).write(kPadEnable, usI2cPadEnable).code();
+}
 
 uint32_t TK3904_RTC_I2CCommunitModeSet(uint32_t ulI2cStampMode)
 {
@@ -122,9 +136,15 @@ uint32_t TK3904_I2C_CommuniteModeSet(uint32_t ulI2cStampMode, uint32_t ulTk3904T
     return Sequence(ulTk3904Type).write(kAddressing, addressing_of(ulI2cStampMode)).result();
 }
 
-uint32_t TK3904_RTC_TsDownModeSet(uint32_t ulMode) { return write_field(kDownLineMode, ulMode); }
+uint32_t TK3904_RTC_TsDownModeSet(uint32_t ulMode)
+{
+    return write_field(kDownLineMode, ulMode);
+}
 
-uint32_t TK3904_RTC_TsUpModeSet(uint32_t ulMode) { return write_field(kUpLineMode, ulMode); }
+uint32_t TK3904_RTC_TsUpModeSet(uint32_t ulMode)
+{
+    return write_field(kUpLineMode, ulMode);
+}
 
 uint32_t TK3904_RTC_TsDownLineModeSet(uint32_t ulMode, uint32_t ulTk3904Type)
 {
@@ -138,19 +158,27 @@ uint32_t TK3904_RTC_TsUpLineModeSet(uint32_t ulMode, uint32_t ulTk3904Type)
     return Sequence(ulTk3904Type).write(kUpLineMode, ulMode).result();
 }
 
-uint32_t TK3904_I2C_WorkChannelSet(uint32_t ulI2cChn, uint32_t ulI2Addr, uint32_t ulChnComp, uint32_t ulTk3904Type)
+uint32_t TK3904_I2C_WorkChannelSet(uint32_t ulI2cChn, uint32_t ulI2Addr, uint32_t ulChnComp,
+                                   uint32_t ulTk3904Type)
 {
     return set_up_channel(kWorking, ulI2cChn, ulI2Addr, ulChnComp, ulTk3904Type);
 }
 
-uint32_t TK3904_I2C_StandbyChannelSet(uint32_t ulI2cChn, uint32_t ulI2Addr, uint32_t ulChnComp, uint32_t ulTk3904Type)
+uint32_t TK3904_I2C_StandbyChannelSet(uint32_t ulI2cChn, uint32_t ulI2Addr, uint32_t ulChnComp,
+                                      uint32_t ulTk3904Type)
 {
     return set_up_channel(kStandby, ulI2cChn, ulI2Addr, ulChnComp, ulTk3904Type);
 }
 
-uint32_t TK3904_ACR_I2CWorkChannelSet(uint8_t ucI2Addr, uint32_t ulTk3904Type) { return Sequence(ulTk3904Type).write(address_bits(1), ucI2Addr).write(address_top_bit(1), 1).result(); }
+uint32_t TK3904_ACR_I2CWorkChannelSet(uint8_t ucI2Addr, uint32_t ulTk3904Type)
+{
+    return Sequence(ulTk3904Type).write(address_bits(1), ucI2Addr).write(address_top_bit(1), 1).result();
+}
 
-uint32_t TK3904_ACR_I2CWorkChannelGet(uint8_t /*ucI2Addr*/, uint32_t ulTk3904Type) { return Sequence(ulTk3904Type).touch(address_bits(1)).result(); }
+uint32_t TK3904_ACR_I2CWorkChannelGet(uint8_t /*ucI2Addr*/, uint32_t ulTk3904Type)
+{
+    return Sequence(ulTk3904Type).touch(address_bits(1)).result();
+}
 
 uint32_t TK3904_I2C_WorkChannelSelectSet(uint8_t ucI2CSourceSelect, uint32_t ulTk3904Type)
 {
@@ -160,7 +188,10 @@ uint32_t TK3904_I2C_WorkChannelSelectSet(uint8_t ucI2CSourceSelect, uint32_t ulT
     return chip.result();
 }
 
-uint32_t TK3904_I2C_WorkChannelSelectGet(uint8_t /*ucI2CSourceSelect*/, uint32_t ulTk3904Type) { return Sequence(ulTk3904Type).touch(kWorking.first).result(); }
+uint32_t TK3904_I2C_WorkChannelSelectGet(uint8_t /*ucI2CSourceSelect*/, uint32_t ulTk3904Type)
+{
+    return Sequence(ulTk3904Type).touch(kWorking.first).result();
+}
 
 uint32_t TK3904_I2C_1588TsGet(uint8_t ucStampType, uint16_t *ausStamp, uint32_t ulTk3904Type)
 {

@@ -131,6 +131,17 @@ bool wait_for_input(std::span<Watch> watches)
     return true;
 }
 
+void *map_read_only(int descriptor, size_t size)
+{
+    void *address = ::mmap(nullptr, size, PROT_READ, MAP_SHARED, descriptor, 0);
+    return address == MAP_FAILED ? nullptr : address;
+}
+
+void unmap(void *address, size_t size)
+{
+    ::munmap(address, size);
+}
+
 void *map(int descriptor, size_t size, int64_t offset)
 {
     void *address = ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_SHARED, descriptor, offset);

@@ -25,6 +25,9 @@ int64_t seek(int descriptor, int64_t offset);
 int ioctl(int descriptor, uint32_t request, void *argument);
 int64_t file_size(const char *path);
 void sync();
+/// Maps the start of a file shared and read-only, until unmap(). Returns nullptr on failure.
+void *map_read_only(int descriptor, size_t size);
+void unmap(void *address, size_t size);
 
 // Serial ports. The first three are tcgetattr(), tcsetattr() with immediate effect, and tcflush().
 

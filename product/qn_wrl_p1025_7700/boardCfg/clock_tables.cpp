@@ -1,4 +1,5 @@
 #include "bsp/board_tables.h"
+#include "bsp/tk3904/bringup.h"
 #include "bsp/zl30321.h"
 
 Zl30321Config stZl30321Config_6640L = {
@@ -27,13 +28,13 @@ TK3904_CFG_S stTK3904CfgData_QN_7700[] = {
         .u8TK3904DmemAdrs = nullptr,
         .u32IFileLen = 0,
         .u32DFileLen = 0,
-        .pFuncTK3904WriteReg = nullptr,
-        .pFuncTK3904ReadReg = nullptr,
+        .pFuncTK3904WriteReg = TK3904_WriteReg,
+        .pFuncTK3904ReadReg = TK3904_ReadReg,
         .pFuncTK3904WrRegInKernel = nullptr,
         .pFuncTK3904RdRegInKernel = nullptr,
-        .pFuncTK3904Init = nullptr,
-        .pFuncTK3904SelfTest = nullptr,
-        .pFuncTK3904GetId = nullptr,
+        .pFuncTK3904Init = TK3904_Init_OneStep,
+        .pFuncTK3904SelfTest = TK3904_SelfTest,
+        .pFuncTK3904GetId = TK3904_GetId,
     },
     {},
 };

@@ -14,6 +14,7 @@
 #include "bsp/i2c.h"
 #include "bsp/led.h"
 #include "bsp/nvram.h"
+#include "bsp/os.h"
 #include "bsp/phy/88e1548_smi.h"
 #include "bsp/power_monitor.h"
 #include "bsp/rtc.h"
@@ -22,6 +23,8 @@
 #include "bsp/softint.h"
 #include "bsp/start.h"
 #include "bsp/support/status.hpp"
+#include "bsp/tk3904/bringup.h"
+#include "bsp/tk3904/relay.h"
 #include "bsp/uio.h"
 #include "bsp/zl80018.h"
 #include "product/qn_wrl_p1025_7700/soInit/stores.hpp"
@@ -80,6 +83,26 @@ void start_host_services()
     BSP_InitQuib();
 }
 
+void *run_clock_task(void * /*argument*/)
+{
+    TK3904_Task();
+    return nullptr;
+}
+
+void start_clock_chip()
+{
+    const TK3904_CFG_S *chip = BCDB_GetTK3904Config();
+    if (chip == nullptr || chip->pFuncTK3904Init == nullptr) return;
+    if (chip->pFuncTK3904Init(chip->u32TK3904Type) != kOk) {
+        puts("\r\nInitializing TK3904:FAIL\r");
+        return;
+    }
+    puts("\r\nInitializing TK3904:OK \r");
+    CPLDTK3904Usr_Init();
+    pthread_t task{};
+    BSP_taskCreate("TK3904", &task, run_clock_task, nullptr);
+}
+
 }  // namespace
 
 void BSP_SoRoot()
@@ -99,6 +122,7 @@ void BSP_SoRoot()
     BSPCMD_Init();
     cpld_init_switch();
 
+    start_clock_chip();
     PHY88E1548_PHYDRV_Init_So();
     puts("\r\nBSP_SoRoot sucessful!\r");
 }
