@@ -102,7 +102,7 @@ TEST_F(PtpLinks, AFailureOnOneChipStillLoadsTheOther)
 }
 
 // Needs the board's port map.
-TEST_F(PtpLinks, DISABLED_AStampIsFoundByLogicalPort)
+TEST_F(PtpLinks, AStampIsFoundByLogicalPort)
 {
     install_all();
     for (uint8_t type = 1; type <= 3; ++type) unit(1).push({.port = 3}, {type, type, {0x2'0000'0009, type}});

@@ -127,6 +127,20 @@ uint32_t PHY88E1548_COPPER_SetFixedCfg(PHY1548_HANDLE hdMvlPhy, uint32_t ulPortI
     return set_fixed(port, copper::kControl, *pstFixCfg, PHY88E1548_COPPER_ResetPort);
 }
 
+uint32_t PHY88E1548_COPPER_SetSpeed(PHY1548_HANDLE hdMvlPhy, uint32_t ulPortIndex, uint32_t ulSpeed)
+{
+    const PHY1548_FIXEDCFG_S fixed{.ulSpeedValid = 1, .ulDuplexValid = 0, .ulSpeed = ulSpeed, .ulDuplex = 0};
+    return set_fixed(Port(hdMvlPhy, ulPortIndex), copper::kControl, fixed, PHY88E1548_COPPER_ResetPort);
+}
+
+uint32_t PHY88E1548_COPPER_SetDuplex(PHY1548_HANDLE hdMvlPhy, uint32_t ulPortIndex, uint32_t ulDuplex)
+{
+    const Port port(hdMvlPhy, ulPortIndex);
+    if (ulDuplex > PHY1548_DUPLEX_FULL) return port.bad_argument();
+    return port.apply(port.write(Field{copper::kControl, control::kDuplex}, ulDuplex),
+                      PHY88E1548_COPPER_ResetPort);
+}
+
 uint32_t PHY88E1548_COPPER_GetFixedCfg(PHY1548_HANDLE hdMvlPhy, uint32_t ulPortIndex,
                                        PHY1548_FIXEDCFG_S *pstFixCfg)
 {

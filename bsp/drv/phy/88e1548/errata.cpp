@@ -124,3 +124,14 @@ uint32_t PHY88E1548_M1322RepairForSGMIIHardResetOrSetPower(PHY1548_HANDLE hdMvlP
     phy.unlock_adapter();
     return phy.result();
 }
+
+uint32_t PHY88E1548_ErrataInit(PHY1548_HANDLE hdMvlPhy, uint32_t ulPortIndex)
+{
+    switch (chip_of(hdMvlPhy).stLinkCfg.ulDevId) {
+        case kModel1322: return PHY88E1548_1322ErrataInit(hdMvlPhy, ulPortIndex);
+        case kModel1512: return PHY88E1548_1512ErrataInit(hdMvlPhy, ulPortIndex);
+        case kModel1548M: return PHY88E1548_1548MErrataInit(hdMvlPhy, ulPortIndex);
+        case kModel1548P: return PHY88E1548_1548PErrataInit(hdMvlPhy, ulPortIndex);
+        default: return kOk;
+    }
+}

@@ -2,6 +2,7 @@
 #include "bsp/drv/phy/88e1548/port.hpp"
 #include "bsp/phy/88e1548_access.h"
 #include "bsp/phy/88e1548_copper.h"
+#include "bsp/phy/88e1548_features.h"
 #include "bsp/phy/88e1548_fiber.h"
 #include "bsp/phy/88e1548_object.h"
 #include "bsp/phy/88e1548_port.h"
@@ -11,11 +12,23 @@ using namespace bsp::phy1548;
 
 namespace {
 
-void load_common(PHY1548_FUNC_S &table)
+void load_common(PHY1548_FUNC_S &table, uint16_t model)
 {
+    table.PHY1548_Init = PHY88E1548_PortInit;
     table.PHY1548_WritePortPageReg = PHY88E1548_WritePortPageReg;
     table.PHY1548_ReadPortPageReg = PHY88E1548_ReadPortPageReg;
+    table.PHY1548_ChipSelfTest = PHY88E1548_PortSelfTest;
+    table.PHY1548_GetAlarm = PHY88E1548_GetAlarm;
+    table.PHY1548_SetLED = PHY88E1548_SetLED;
+    table.PHY1548_SyncSetOutRclk = PHY88E1548_SyncSetOutRclk;
+    table.PHY1548_SyncGetOutRclk = PHY88E1548_SyncGetOutRclk;
+    table.PHY1548_SetReferenceClk = PHY88E1548_SetReferenceClk;
+    table.PHY1548_GetReferenceClk = PHY88E1548_GetReferenceClk;
+    table.PHY1548_PrintRegInPort = PHY88E1548_PrintRegInPort;
     table.PHY1548_SetInterfmode = PHY88E1548_SetInterfmode;
+    table.PHY1548_GetInterfmode = PHY88E1548_GetInterfmode;
+    table.PHY1548_ChangeMideaMode = PHY88E1548_ChangeMideaMode;
+    table.PHY1548_1588FunctionEnable = model == kModel1548P ? PHY88E1548_1588FunctionEnable : nullptr;
 }
 
 void load_copper(PHY1548_FUNC_S &table)
@@ -89,7 +102,7 @@ uint32_t PHY88E1548_LoadFunc(PHY1548_HANDLE hdMvlPhy, PHY1548_LINK_SDKCFG_E enMo
     PHY1548_FUNC_S *table = hdMvlPhy != 0 ? table_for(chip_of(hdMvlPhy), enMode) : nullptr;
     if (table == nullptr) return PHY1548_RET_PARANULL;
 
-    load_common(*table);
+    load_common(*table, chip_of(hdMvlPhy).stLinkCfg.ulDevId);
     if (enMode == PHY1548_LINK_SDKCFG_LINE_COPPER) {
         load_copper(*table);
     } else {

@@ -49,6 +49,13 @@ public:
 
     // Whole operations, whose failures are counted and printed.
 
+    /// Runs another exported operation on this port.
+    template <typename Operation, typename... Arguments>
+    [[nodiscard]] uint32_t step(Operation operation, Arguments... arguments) const
+    {
+        return checked(operation(handle_, index_, arguments...));
+    }
+
     /// Reads a register or a field and stores decode(value) at `output`, which is checked for NULL.
     template <typename Source, typename Decode>
     [[nodiscard]] uint32_t query(Source source, uint32_t *output, Decode decode) const

@@ -13,20 +13,31 @@ constexpr uint16_t kModel1512 = 29;
 constexpr uint16_t kModel1548M = 43;
 constexpr uint16_t kModel1548P = 44;
 
+constexpr bool is_1548(uint16_t model)
+{
+    return model == kModel1548M || model == kModel1548P;
+}
+
 // This board.
 constexpr uint32_t kChipCount = 2;
 constexpr uint32_t kPortsPerChip = 4;
+constexpr uint32_t kLinkCount = kChipCount * kPortsPerChip;
 constexpr uint16_t kChip0BaseAddress = 16;
 constexpr uint16_t kChip1BaseAddress = 28;
 
+constexpr uint16_t kIdentifier1 = 2;
+constexpr uint16_t kIdentifier2 = 3;
 constexpr uint16_t kPageRegister = 22;
 
 constexpr uint16_t kCopperPage = 0;
 constexpr uint16_t kFiberPage = 1;
 constexpr uint16_t kMacPage = 2;
+constexpr uint16_t kLedPage = 3;
+constexpr uint16_t kQsgmiiPage = 4;
 constexpr uint16_t kTestPage = 6;
 constexpr uint16_t kLinkCryptPage = 16;
 constexpr uint16_t kGeneralPage = 18;
+constexpr uint16_t kTuningPage = 253;
 
 struct Register {
     uint16_t page;
@@ -97,6 +108,7 @@ constexpr Register kGigabitStatus{kCopperPage, 10};
 constexpr Register kSpecificControl{kCopperPage, 16};
 constexpr Register kSpecificStatus{kCopperPage, 17};
 constexpr Register kInterruptEnable{kCopperPage, 18};
+constexpr Register kInterruptStatus{kCopperPage, 19};
 
 constexpr Field kReset{kControl, control::kReset};
 constexpr Field kPowerDown{kControl, control::kPowerDown};
@@ -110,11 +122,38 @@ constexpr Register kAdvertisement{kFiberPage, 4};
 constexpr Register kSpecificControl{kFiberPage, 16};
 constexpr Register kSpecificStatus{kFiberPage, 17};
 constexpr Register kInterruptEnable{kFiberPage, 18};
+constexpr Register kInterruptStatus{kFiberPage, 19};
 constexpr Register kSpecificControl2{kFiberPage, 26};
 
 constexpr Field kReset{kControl, control::kReset};
 constexpr Field kPowerDown{kControl, control::kPowerDown};
 }  // namespace fiber
+
+namespace qsgmii {
+constexpr Register kControl{kQsgmiiPage, 0};
+constexpr Register kSpecificControl{kQsgmiiPage, 26};
+constexpr Register kGlobalControl{kQsgmiiPage, 27};
+constexpr Register kTransmitSetting{kTuningPage, 11};
+
+constexpr Field kReset{kControl, control::kReset};
+constexpr Field kPowerDown{kControl, control::kPowerDown};
+}  // namespace qsgmii
+
+/// The clock control register. On the 88E1548M and P it also holds the switch of the MACsec and 1588 block.
+namespace clocks {
+constexpr Register kControl1548{kGeneralPage, 27};
+
+constexpr Register control_register(uint16_t model)
+{
+    return is_1548(model) ? kControl1548 : Register{kMacPage, 16};
+}
+
+constexpr Bits kSerdesReference = one_bit(6);
+constexpr Bits kCopperReference = one_bit(7);
+constexpr Bits kOutput{8, 9};
+constexpr Bits kFrequency = one_bit(12);
+constexpr Bits kMacsecAndPtp = one_bit(13);
+}  // namespace clocks
 
 /// Holds the hardware mode and the reset that applies it.
 constexpr Register mode_register(uint16_t model)
