@@ -38,7 +38,7 @@ constexpr uint32_t kLastHeadMode = 2;
 /// What the counter needs at one work frequency, in cycles of that clock.
 struct WorkClock {
     uint32_t hz;
-    uint32_t period_ns;
+    uint32_t usRtcWorkCyc;  ///< the period in whole ns
     uint32_t count_500ms;
     uint32_t count_450ms;
     uint32_t modulus;
@@ -97,7 +97,7 @@ uint32_t TK3904_RTC_KeyTimepointSet(uint32_t /*ulTk3904Type*/)
         .write(kPulse375us, clock.pulse_375us);
 
     constexpr uint32_t kDetectionLeadNs = 500;
-    const uint32_t lead = chip.read(kMode1Identification) != 0 ? kDetectionLeadNs / clock.period_ns : 0;
+    const uint32_t lead = chip.read(kMode1Identification) != 0 ? kDetectionLeadNs / clock.usRtcWorkCyc : 0;
     return chip.write(kDetection375us, low_half(clock.pulse_375us - lead))
         .write_pair(kPulse9375us, clock.pulse_9375us)
         .code();
