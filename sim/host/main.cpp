@@ -10,7 +10,10 @@
 #include <stdexcept>
 #include <string>
 
+#include "bsp/cpld_mdio.h"
+#include "bsp/phy/88e1548_board.h"
 #include "bsp/start.h"
+#include "bsp/tk3904/per_second.h"
 #include "sim/core/board.hpp"
 #include "sim/host/shell.hpp"
 
@@ -39,6 +42,22 @@ void *find_export(const char *name)
 void start_board()
 {
     EXPORTED(BSP_SoRoot)();
+    EXPORTED(epld_phy_parameter_init)();
+    EXPORTED(PHY88E1548_Init)(0, 0);
+}
+
+/// Starts the thread for the steps that the library leaves to its host.
+void start_per_second_steps(sim::Scheduler &time)
+{
+    const auto hand_over_time = EXPORTED(TK3904_TOD_SecondProcess);
+    const auto update_clock_outputs = EXPORTED(TK3904_T0B_SckOut_SecondProcess);
+    time.start([=, &time] {
+        for (;;) {
+            hand_over_time();
+            update_clock_outputs();
+            time.sleep(1s - time.now() % 1s);
+        }
+    });
 }
 
 /// Reads a line of standard input; the library's tasks run while there is none.
@@ -83,6 +102,7 @@ int main(int argc, char **argv)
         npth_init();
         sim::Board board(keeps_state ? argv[2] : "");
         start_board();
+        start_per_second_steps(board.time);
         board.time.follow_real_time();
         run_shell(board.time);
     } catch (const std::exception &error) {

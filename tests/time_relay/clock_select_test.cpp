@@ -38,4 +38,26 @@ TEST_F(ClockSelect, TheEngineHearsOfANewChannelOnlyWhenItWasSwitched)
     EXPECT_THAT(sent(), ElementsAre(Sent{36}, Sent{34, 1}, Sent{35}, Sent{36, 1}));
 }
 
+TEST_F(ClockSelect, TheReferenceIsThePhyThatServesThePort)
+{
+    // The main board's logical ports run against its physical ones.
+    constexpr std::array<uint32_t, 3> kCases[] = {{0, 3, 6}, {0, 4, 4}, {1, 3, 0},
+                                                  {1, 4, 1}, {3, 0, 2}, {3, 7, 3}};
+    for (const auto &[slot, port, source] : kCases) {
+        EXPECT_EQ(CPLDTK3904Usr_SetPhyRefClockSource(slot, 0, port), 0U);
+        EXPECT_EQ(cpld[0x689], source) << "slot " << slot << " port " << port;
+    }
+}
+
+TEST_F(ClockSelect, AReferenceThatCannotBeSelectedFailsAndLeavesTheOldOne)
+{
+    cpld.logging = true;
+    EXPECT_EQ(CPLDTK3904Usr_SetPhyRefClockSource(2, 0, 0), 1U) << "not in the map";
+    ASSERT_EQ(PHY88E1548_SetPhyPortInfoByLogicPortInfo(1, 0, 0, 2, 0, 0, 0), 0U);
+    EXPECT_EQ(CPLDTK3904Usr_SetPhyRefClockSource(1, 0, 0), 1U) << "mapped to slot 2";
+    cpld.fault.fail_next();
+    EXPECT_EQ(CPLDTK3904Usr_SetPhyRefClockSource(0, 0, 0), 1U);
+    EXPECT_THAT(cpld.log, IsEmpty());
+}
+
 }  // namespace

@@ -143,4 +143,53 @@ TEST_F(HandOver, TheDebugSwitchJudgesTheTimeLockOnlyUnderTheEngineMutex)
     EXPECT_EQ(console(), "");
 }
 
+using PerSecond = BoardTest;
+
+TEST_F(PerSecond, TheT0BOutputsFollowTheSlotBitsAndAllGoOnWithoutThem)
+{
+    auto &cpld = board.device<sim::Cpld>();
+    const auto outputs_for = [&](uint8_t slot_bits) {
+        cpld[0x60] = slot_bits;
+        EXPECT_EQ(TK3904_T0B_SckOut_SecondProcess(), 0U);
+        uint16_t outputs = 0;
+        TK3904_ReadReg(0x446, &outputs, 0);
+        return outputs;
+    };
+    EXPECT_EQ(TK3904_T0B_SckOut_SecondProcess(), 1U) << "no register window yet";
+
+    start_buses();
+    TK3904_WriteReg(0x446, 0xA5FF, 0);
+    EXPECT_EQ(outputs_for(0x05), 0xA533);
+    EXPECT_EQ(outputs_for(0xF0), 0xA500);
+    EXPECT_EQ(outputs_for(0x0A), 0xA5CC);
+    cpld.fault.fail_next();
+    EXPECT_EQ(outputs_for(0x0F), 0xA500);
+}
+
+TEST_F(PerSecond, AfterTheWholeStartUpTheRunningTimeReachesBothPhys)
+{
+    BSP_SoRoot();
+    epld_phy_parameter_init();
+    ASSERT_EQ(PHY88E1548_Init(0, 0), 0U);
+
+    auto &relay = board.device<sim::TimeRelay>();
+    relay.set_time(1'700'000'000, 250'000'000);
+    relay.crc_errors.fail_after(2, 2);
+    const sim::Duration start = board.time.now();
+    const auto second = [&](int number) {
+        board.time.sleep(start + number * 1s - board.time.now());
+        TK3904_TOD_SecondProcess();
+        return phy_times(board);
+    };
+    // The engine's task may hold the processor for a moment when a second is due.
+    const auto near = [](uint64_t seconds, uint32_t ns) {
+        return Each(FieldsAre(seconds, AllOf(Ge(ns), Lt(ns + 5'000'000))));
+    };
+    second(1);
+    EXPECT_THAT(second(2), near(1'700'000'002, 250'000'000));
+    EXPECT_THAT(second(3), near(1'700'000'004, 240'000'000));
+    EXPECT_THAT(second(4), near(1'700'000'005, 240'000'000));
+    EXPECT_THAT(second(5), near(1'700'000'005, 250'000'000));
+}
+
 }  // namespace
