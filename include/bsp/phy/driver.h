@@ -94,6 +94,9 @@ struct BSP_Phy_Driver {
     PFUNCPHY_Set bsppd_auto_eee_set;
 };
 
+/** Offers only PHY88E1548_Init(). No device of this board points to it. */
+BSP_API extern const BSP_Phy_Driver g_stMVL88E1548Drv;
+
 /** Non-zero makes the BCM5241 driver report NULL outputs; 1 also makes BSPPHY_PhyInit() report an unknown id.
  */
 BSP_API extern uint32_t g_ulBspPhyDrvDebug;
