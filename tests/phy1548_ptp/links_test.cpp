@@ -101,7 +101,6 @@ TEST_F(PtpLinks, AFailureOnOneChipStillLoadsTheOther)
     EXPECT_EQ(PHY88E1548_PTP_SetReg(0, 0x2315, 1), 7U);
 }
 
-// Needs the board's port map.
 TEST_F(PtpLinks, AStampIsFoundByLogicalPort)
 {
     install_all();

@@ -1,6 +1,8 @@
 // Installing, bringing up and switching the PTP links.
 #include "bsp/drv/phy/88e1548/ptp/links.hpp"
 
+#include "bsp/drv/phy/88e1548/board/tables.hpp"
+
 #include <algorithm>
 #include <array>
 
@@ -52,13 +54,8 @@ PHY1548_PTP_HANDLE create_board_object(uint32_t chip)
 {
     const PHY1548_PTP_FUNC_CFG_S memory{PHY88E1548_Calloc, PHY88E1548_Free, PHY88E1548_Memset,
                                         PHY88E1548_Memcpy};
-    PHY1548_ADP_FUC_S adapter{nullptr,
-                              PHY88E1548_MdioReadOnBrd,
-                              PHY88E1548_MdioWriteOnBrd,
-                              PHY88E1548_MutexLock,
-                              PHY88E1548_MutexUnLock,
-                              PHY88E1548_DelayMs,
-                              PHY88E1548_DbgPrintOnBrd};
+    PHY1548_ADP_FUC_S adapter = kBoardAdapter;
+    adapter.PHY1548_HardwareReset = nullptr;
     PHY1548_LINK_CFG_S address{chip, chip == 0 ? kChip0BaseAddress : g_usPhy2Addr};
     PHY1548_PTP_SDKCFG_S config{&address, &adapter};
     return PHY88E1548_PTP_Create(&memory, &config);
