@@ -1,0 +1,80 @@
+// Host threads beside the library's tasks. In the tsan build the sanitizer does not see the threads take
+// turns, so it reports whatever the library's own locks leave unordered.
+#include <atomic>
+
+#include "bsp/clk/dfx.h"
+#include "bsp/clk/sources.h"
+#include "bsp/clk/status.h"
+#include "bsp/flash_dynamic.h"
+#include "bsp/i2c.h"
+#include "bsp/os.h"
+#include "bsp/power_monitor.h"
+#include "bsp/smi.h"
+#include "bsp/start.h"
+#include "bsp/tk3904/access.h"
+#include "tests/support/storage_test.hpp"
+
+namespace {
+
+class Threads : public StorageTest {
+protected:
+    /// Runs `step(thread, round)` on three threads for a few engine seconds, and counts its failures.
+    int failures_of(bool (*step)(uint32_t thread, uint32_t round))
+    {
+        static std::atomic<int> failures = 0;
+        BSP_SoRoot();
+
+        std::vector<sim::Scheduler::Thread *> threads;
+        for (const uint32_t thread : {0, 1, 2}) {
+            threads.push_back(&board.time.start([thread, step] {
+                for (uint32_t round = 0; round < 8; ++round) {
+                    if (!step(thread, round)) failures.fetch_add(1, std::memory_order_relaxed);
+                    BSP_taskDelay(400);
+                }
+                finished.fetch_add(1, std::memory_order_release);
+            }));
+        }
+        for (sim::Scheduler::Thread *thread : threads) board.time.join(*thread);
+        EXPECT_EQ(finished.load(std::memory_order_acquire), 3);
+        return failures;
+    }
+
+    static inline std::atomic<int> finished = 0;
+};
+
+TEST_F(Threads, ShareTheBuses)
+{
+    const auto step = [](uint32_t /*thread*/, uint32_t /*round*/) {
+        uint16_t identity = 0;
+        uint32_t millivolts = 0;
+        return (SMIBUS_ReadReg(0, 2, &identity) | SMI45BUS_ReadReg(6, 3, 2, &identity) |
+                INA220_GetBusVoltage("ina220", &millivolts)) == 0;
+    };
+    EXPECT_EQ(failures_of(step), 0);
+}
+
+TEST_F(Threads, ShareTheStores)
+{
+    const auto step = [](uint32_t thread, uint32_t round) {
+        const Bytes data = pattern(3000 * (round + 1), thread);
+        Bytes loaded(data.size());
+        return write_piece(std::to_string(thread), data) == 0 &&
+               FDY_SaveFileByFileId(thread, data.data(), data.size(), 1) == 0 &&
+               FDY_LoadFileByFileId(thread, loaded.data(), loaded.size()) == data.size() && loaded == data &&
+               read_piece(std::to_string(thread), data.size()) == data;
+    };
+    EXPECT_EQ(failures_of(step), 0);
+}
+
+TEST_F(Threads, ShareTheEngineAndItsChipWithTheTask)
+{
+    const auto step = [](uint32_t thread, uint32_t round) {
+        CLK_DFX_INFO_S snapshot{};
+        uint16_t identity = 0;
+        return (CLK_AUX_SetPllWorkMode(thread, 1 + round % 2) | CLK_AUX_GetDFxInfo(&snapshot) |
+                TK3904_REG_Read(0x200, &identity, 0, 15, 0)) == 0;
+    };
+    EXPECT_EQ(failures_of(step), 0);
+}
+
+}  // namespace
