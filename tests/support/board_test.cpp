@@ -23,11 +23,6 @@ extern "C" const char *__ubsan_default_options()
     return "abort_on_error=1:print_stacktrace=1";
 }
 
-extern "C" const char *__tsan_default_suppressions()
-{
-    return "race:libvirtual_board.so\n";
-}
-
 namespace {
 
 FILE *const real_stdout = stdout;

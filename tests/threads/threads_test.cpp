@@ -18,28 +18,25 @@ namespace {
 
 class Threads : public StorageTest {
 protected:
-    /// Runs `step(thread, round)` on three threads for a few engine seconds, and counts its failures.
-    int failures_of(bool (*step)(uint32_t thread, uint32_t round))
+    /// Runs `step(thread, round)` on three threads for a few engine seconds. That takes a process of its own,
+    /// since taking the board apart would look like a race with the tasks.
+    void expect_success_side_by_side(bool (*step)(uint32_t thread, uint32_t round))
     {
-        static std::atomic<int> failures = 0;
-        BSP_SoRoot();
-
-        std::vector<sim::Scheduler::Thread *> threads;
-        for (const uint32_t thread : {0, 1, 2}) {
-            threads.push_back(&board.time.start([thread, step] {
-                for (uint32_t round = 0; round < 8; ++round) {
-                    if (!step(thread, round)) failures.fetch_add(1, std::memory_order_relaxed);
-                    BSP_taskDelay(400);
-                }
-                finished.fetch_add(1, std::memory_order_release);
-            }));
-        }
-        for (sim::Scheduler::Thread *thread : threads) board.time.join(*thread);
-        EXPECT_EQ(finished.load(std::memory_order_acquire), 3);
-        return failures;
+        const int status = in_own_process([&] {
+            static std::atomic<int> successes = 0;
+            BSP_SoRoot();
+            for (const uint32_t thread : {0, 1, 2}) {
+                board.time.start([thread, step] {
+                    for (uint32_t round = 0; round < 8; ++round, BSP_taskDelay(400)) {
+                        if (step(thread, round)) successes.fetch_add(1, std::memory_order_relaxed);
+                    }
+                });
+            }
+            board.time.sleep(10s);
+            EXPECT_EQ(successes.load(std::memory_order_relaxed), 3 * 8);
+        });
+        EXPECT_EQ(status, 0) << "the sanitizer has reported a race";
     }
-
-    static inline std::atomic<int> finished = 0;
 };
 
 TEST_F(Threads, ShareTheBuses)
@@ -50,7 +47,7 @@ TEST_F(Threads, ShareTheBuses)
         return (SMIBUS_ReadReg(0, 2, &identity) | SMI45BUS_ReadReg(6, 3, 2, &identity) |
                 INA220_GetBusVoltage("ina220", &millivolts)) == 0;
     };
-    EXPECT_EQ(failures_of(step), 0);
+    expect_success_side_by_side(step);
 }
 
 TEST_F(Threads, ShareTheStores)
@@ -63,7 +60,7 @@ TEST_F(Threads, ShareTheStores)
                FDY_LoadFileByFileId(thread, loaded.data(), loaded.size()) == data.size() && loaded == data &&
                read_piece(std::to_string(thread), data.size()) == data;
     };
-    EXPECT_EQ(failures_of(step), 0);
+    expect_success_side_by_side(step);
 }
 
 TEST_F(Threads, ShareTheEngineAndItsChipWithTheTask)
@@ -74,7 +71,7 @@ TEST_F(Threads, ShareTheEngineAndItsChipWithTheTask)
         return (CLK_AUX_SetPllWorkMode(thread, 1 + round % 2) | CLK_AUX_GetDFxInfo(&snapshot) |
                 TK3904_REG_Read(0x200, &identity, 0, 15, 0)) == 0;
     };
-    EXPECT_EQ(failures_of(step), 0);
+    expect_success_side_by_side(step);
 }
 
 }  // namespace
