@@ -105,7 +105,8 @@ TEST_F(Life, AFlashImageIsReadOnAnyTarget)
             store_everything();
         });
         const Bytes image = misc.peek(kStores, kBytes);
-        EXPECT_TRUE(path == nullptr || std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char *>(image.data()), kBytes));
+        EXPECT_TRUE(path == nullptr || std::ofstream(path, std::ios::binary)
+                                           .write(reinterpret_cast<const char *>(image.data()), kBytes));
     }
 
     console();

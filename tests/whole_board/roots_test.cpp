@@ -23,9 +23,10 @@ TEST_F(Roots, TheMainRootReportsItsStepsInOrderAndLeavesTwoTasks)
     BSP_SoRoot();
     const std::string text = console();
     size_t at = 0;
-    for (const char *line : {"\r\nInitializing SMI Bus:OK\r\n", "\r\nCPLD userspace init ok\r\n", "Initializing I2C Bus:OK\r\n",
-                             "\r\n ADS7830 INIT OK\r\n", "Backup Bootrom : done \n", "\r\nUse nandflash piece",
-                             "\r\nInitializing TK3904:OK \r\n", "\r\nBSP_SoRoot sucessful!\r\n"}) {
+    for (const char *line :
+         {"\r\nInitializing SMI Bus:OK\r\n", "\r\nCPLD userspace init ok\r\n", "Initializing I2C Bus:OK\r\n",
+          "\r\n ADS7830 INIT OK\r\n", "Backup Bootrom : done \n", "\r\nUse nandflash piece",
+          "\r\nInitializing TK3904:OK \r\n", "\r\nBSP_SoRoot sucessful!\r\n"}) {
         at = text.find(line, at);
         ASSERT_NE(at, std::string::npos) << line << " is missing from " << text;
     }
@@ -71,9 +72,9 @@ TEST_F(Roots, TheSmallRootsBringUpOnlyTheirShare)
     ASSERT_EQ(socpldi2c_configinit(), 0);
     EXPECT_EQ(pBoardConfig, &g_QN7700Cfg);
     EXPECT_EQ(UIO_GetAddrbyDevName("ccsbar"), nullptr);
-    int hundredths = 0;
-    EXPECT_EQ(BSP_GetTempera(1, &hundredths), 0U);
-    EXPECT_EQ(hundredths, 3500);
+    int degrees = 0;
+    EXPECT_EQ(BSP_GetTempera(1, &degrees), 0U);
+    EXPECT_EQ(degrees, 35);
 
     g_QN7700Cfg.pI2cDevData = nullptr;
     EXPECT_EQ(socpldi2c_configinit(), 1);
@@ -94,8 +95,10 @@ TEST_F(Roots, StartUpFillsAndClearsItsSlotsOfATableThatTheHostPreset)
     for (int i = 0; i < 110; ++i) {
         if (slots[i] != 1) (slots[i] == 0 ? cleared : filled).push_back(i);
     }
-    EXPECT_THAT(filled, ElementsAreArray({0, 1, 2, 3, 4, 8, 9, 17, 18, 19, 20, 21, 34, 35, 37, 38, 39, 40, 41, 44, 45, 46, 47, 76, 81, 82, 83}));
-    EXPECT_THAT(cleared, ElementsAreArray({5, 6, 29, 30, 32, 48, 52, 53, 54, 55, 58, 59, 60, 65, 66, 68, 102}));
+    EXPECT_THAT(filled, ElementsAreArray({0,  1,  2,  3,  4,  8,  9,  17, 18, 19, 20, 21, 34, 35,
+                                          37, 38, 39, 40, 41, 44, 45, 46, 47, 76, 81, 82, 83}));
+    EXPECT_THAT(cleared,
+                ElementsAreArray({5, 6, 29, 30, 32, 48, 52, 53, 54, 55, 58, 59, 60, 65, 66, 68, 102}));
 }
 
 TEST_F(Roots, TheBuildStampFitsItsBuffer)
@@ -116,10 +119,12 @@ public:
 TEST_P(Loss, EachRootSurvivesWithoutAnyOneFileOrWindow)
 {
     std::vector<std::pair<std::string, std::function<void()>>> losses;
-    for (const std::string &path : board.files.paths()) losses.emplace_back(path, [&, path] { board.files.remove(path); });
+    for (const std::string &path : board.files.paths())
+        losses.emplace_back(path, [&, path] { board.files.remove(path); });
     for (const int map : {0, 1, 2, 3, 4}) {
-        losses.emplace_back("window " + std::to_string(map),
-                            [&, map] { board.device<sim::Uio>().fault_on(sim::Operation::kMap).fail_after(map); });
+        losses.emplace_back("window " + std::to_string(map), [&, map] {
+            board.device<sim::Uio>().fault_on(sim::Operation::kMap).fail_after(map);
+        });
     }
 
     const auto i2c_root = +[] { socpldi2c_configinit(); };
