@@ -26,7 +26,8 @@ using checks::windows_per_standard_window;
 /// Whether the host's settings allow a direction to be used. They always allow at least one.
 inline bool is_enabled(uint32_t direction)
 {
-    const uint32_t chosen = g_stState.ulAcrOperationMode == 0 ? kDirectionP : g_stState.ulAcrSpecifyDirection;
+    const uint32_t chosen =
+        g_stState.ulAcrOperationMode == kOneWayOperation ? kDirectionP : g_stState.ulAcrSpecifyDirection;
     return chosen == direction || chosen >= kDirections;
 }
 

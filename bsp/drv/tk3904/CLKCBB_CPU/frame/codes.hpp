@@ -53,6 +53,13 @@ constexpr uint32_t kFastFllAfterStart = 2;  // or after a change of source
 constexpr uint32_t kOldOscAcr = 0;
 constexpr uint32_t kNewAcr = 1;
 
+// ulAcrOperationMode
+constexpr uint32_t kOneWayOperation = 0;  // direction P alone
+constexpr uint32_t kTwoWayOperation = 1;
+
+// ulAcrSpecifyDirection, when it is not a direction
+constexpr uint32_t kChosenByJitter = 2;
+
 // ulDelayMode
 constexpr uint32_t kDelayE2e = 0;
 constexpr uint32_t kDelayP2p = 1;

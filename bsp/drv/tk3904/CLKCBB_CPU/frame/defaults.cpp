@@ -65,9 +65,9 @@ uint32_t CLK_FLOW_InitAcr()
 {
     g_stState.ulAcrEnable = 0;
     g_stState.ulAcrAlgorithm = kNewAcr;
-    g_stState.ulAcrOperationMode = 1;
+    g_stState.ulAcrOperationMode = kTwoWayOperation;
     g_stState.ulPtpTransport = 0;
-    g_stState.ulAcrSpecifyDirection = 2;
+    g_stState.ulAcrSpecifyDirection = kChosenByJitter;
 
     for (const uint32_t algorithm : {kNewAcr, kOldOscAcr}) {
         if (const uint32_t code = CLK_FUNC_InitAcrParaByAlgType(algorithm)) {

@@ -20,10 +20,6 @@ inline constexpr CLK_OLDOSC_STRUCT_S &osc = g_stOldOsc;
 constexpr uint32_t kQuickLock = 0;
 constexpr uint32_t kTracking = 1;
 
-// ulAcrOperationMode
-constexpr uint32_t kOnlyDirectionP = 0;
-constexpr uint32_t kAutomaticDirection = 1;
-
 // AcrRuntimeMethod
 constexpr uint32_t kOneWay = 1;
 constexpr uint32_t kTwoWay = 2;

@@ -37,7 +37,7 @@ bool is_complete(uint32_t direction)
 Usable usable_directions()
 {
     const bool n_allowed =
-        g_stState.ulAcrOperationMode != kOnlyDirectionP && g_DFxStateOld.ulT4NoChgCnt < kT4LostSeconds;
+        g_stState.ulAcrOperationMode != kOneWayOperation && g_DFxStateOld.ulT4NoChgCnt < kT4LostSeconds;
     return {is_complete(kDirectionP), n_allowed && is_complete(kDirectionN)};
 }
 

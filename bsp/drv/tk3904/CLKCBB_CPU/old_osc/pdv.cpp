@@ -37,7 +37,7 @@ bool is_valid_second()
 {
     const uint32_t mode = g_stState.ulAcrOperationMode;
     return has_delay(kDirectionP) &&
-           (mode == kOnlyDirectionP || (mode == kAutomaticDirection && has_delay(kDirectionN)));
+           (mode == kOneWayOperation || (mode == kTwoWayOperation && has_delay(kDirectionN)));
 }
 
 void add_second_to_window()
@@ -60,7 +60,7 @@ void avoid_stalled_direction()
 {
     const uint32_t p = stalled_seconds(kDirectionP);
     const uint32_t n = stalled_seconds(kDirectionN);
-    if (p >= kStalledSeconds && n == 0 && g_stState.ulAcrOperationMode == kAutomaticDirection) {
+    if (p >= kStalledSeconds && n == 0 && g_stState.ulAcrOperationMode == kTwoWayOperation) {
         osc.DirectionSelected = kDirectionN;
     }
     if (n >= kStalledSeconds && p == 0) osc.DirectionSelected = kDirectionP;
@@ -136,8 +136,8 @@ void CLK_FUNC_OldOscThreshGenerate(uint32_t ulDir)
 
 void CLK_FUNC_OldOscDirectionSelect()
 {
-    if (g_stState.ulAcrOperationMode == kOnlyDirectionP) adopt(kUseP);
-    if (g_stState.ulAcrOperationMode != kAutomaticDirection) return;
+    if (g_stState.ulAcrOperationMode == kOneWayOperation) adopt(kUseP);
+    if (g_stState.ulAcrOperationMode != kTwoWayOperation) return;
 
     const auto [pdv_p, pdv_n] = osc.SumWindowPdv;
     const Choice favoured = quieter_of(pdv_p, pdv_n);

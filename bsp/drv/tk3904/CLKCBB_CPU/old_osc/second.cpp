@@ -7,9 +7,6 @@ using namespace bsp::clk::old_osc;
 
 namespace {
 
-/// The value of ulAcrIntoFastFllReason after a lasting frequency offset.
-constexpr uint32_t kReasonFrequencyOffset = 1;
-
 // The steps whose results are not looked at fail only for a bad argument.
 
 uint32_t measure_frequency(uint32_t mode)
@@ -59,7 +56,7 @@ void CLK_FUNC_OldOscMode()
         osc.IgnoreFlag = kOldOscIgnoreSeconds;
         osc.isFreqOffsetFlag = 0;
         ++g_stState.ulACRNormalToFastCnt;
-        g_stState.ulAcrIntoFastFllReason = kReasonFrequencyOffset;
+        g_stState.ulAcrIntoFastFllReason = kFastFllAfterLargeOffset;
     }
     for (uint32_t d = 0; d < kDirections; ++d) {
         if (osc.ACR_state[d] != ACR_STATE_NORMAL) ++osc.PdvBeyondLimitCheckCnt[d];

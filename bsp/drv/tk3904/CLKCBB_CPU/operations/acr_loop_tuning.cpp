@@ -10,15 +10,8 @@ using namespace bsp::clk;
 
 namespace {
 
-// ulAcrOperationMode
-constexpr uint32_t kOneWay = 0;
-constexpr uint32_t kTwoWay = 1;
-constexpr Range kOperationModes{kOneWay, kTwoWay};
-
-// ulAcrSpecifyDirection
-constexpr uint32_t kChosenByJitter = 2;
+constexpr Range kOperationModes{kOneWayOperation, kTwoWayOperation};
 constexpr Range kDirectionChoices{kDirectionP, kChosenByJitter};
-
 constexpr Range kTwoWayRatios{1, 10};
 constexpr Range kBandwidths{12, 720};
 constexpr Range kFastFllWindows{60, 240};
@@ -37,7 +30,7 @@ uint32_t CLK_AUX_SetAcrOperationMode(uint32_t ulAcrOperationMode)
     return with_engine_locked("CLK AUX SetAcrOperationMode: CLKCBB SEM DRV NOT INSTALL \n", [&] {
         if (g_stState.ulAcrOperationMode == ulAcrOperationMode) return kOk;
         g_stState.ulAcrOperationMode = ulAcrOperationMode;
-        if (ulAcrOperationMode == kTwoWay) acr::set_both(g_stOldOsc.FirstFilterFlag, 1);
+        if (ulAcrOperationMode == kTwoWayOperation) acr::set_both(g_stOldOsc.FirstFilterFlag, 1);
         return kOk;
     });
 }
@@ -51,7 +44,7 @@ uint32_t CLK_AUX_GetAcrOperationMode(uint32_t *pulAcrOperationMode)
 
 uint32_t CLK_AUX_Debug_SetAcrDirection(uint32_t ulAcrSpecifyDirection, uint32_t ulTwoWayThres)
 {
-    if (g_stState.ulAcrOperationMode != kTwoWay || !kDirectionChoices.has(ulAcrSpecifyDirection) ||
+    if (g_stState.ulAcrOperationMode != kTwoWayOperation || !kDirectionChoices.has(ulAcrSpecifyDirection) ||
         !kTwoWayRatios.has(ulTwoWayThres))
         return bad_argument("CLK AUX Debug SetAcrDirection: CLKCBB ERR PARA\n");
     return with_engine_locked("CLK AUX Debug SetAcrDirection: CLKCBB SEM DRV NOT INSTALL \n", [&] {
