@@ -67,6 +67,21 @@ TEST_F(Fiber, AnAdvertisementChangesOnlyItsFlaggedParts)
     EXPECT_THAT(found.stANCfg, FieldsAre(1U, 0x20U, _));
 }
 
+TEST_F(Fiber, ABadForcedDuplexIsFoundAfterTheModeIsSet)
+{
+    PHY1548_FIXEDCFG_S fixed{1, 1, PHY1548_SPEED_100, PHY1548_DUPLEX_UNKNOWN};
+    EXPECT_EQ(PHY88E1548_FIBER_SetFixedCfg(handle, 0, &fixed), 2U);
+    EXPECT_EQ(chip.reg(0, 18, 20), 3);
+    EXPECT_THAT(written(1, 0), IsEmpty());
+
+    fixed.ulDuplex = PHY1548_DUPLEX_HALF;
+    EXPECT_EQ(PHY88E1548_FIBER_SetFixedCfg(handle, 0, &fixed), 0U);
+    EXPECT_EQ(chip.reg(0, 1, 0), 0x3000);
+    PHY1548_FIXEDCFG_S found{0, 1, 9, 9};
+    EXPECT_EQ(PHY88E1548_FIBER_GetFixedCfg(handle, 0, &found), 0U);
+    EXPECT_THAT(found, FieldsAre(0U, 1U, 1U, 0U));
+}
+
 TEST_F(Fiber, NegotiationRestartsOnlyWhileItIsEnabled)
 {
     EXPECT_EQ(PHY88E1548_FIBER_RestartAutoNeg(handle, 0), 0U);

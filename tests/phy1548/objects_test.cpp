@@ -60,6 +60,15 @@ TEST_F(Objects, CreationLeavesNothingBehindWhenMemoryRunsOut)
     EXPECT_EQ(PHY88E1548_Calloc(0x10001, 0x10000), nullptr);
 }
 
+TEST_F(Objects, AFailedBringUpIsPrintedAndLeavesNothingBehind)
+{
+    chip_config.ulTatolPortNum = 4;
+    mdio_fault.fail_next();
+    EXPECT_EQ(create(), 0U);
+    EXPECT_THAT(console(), EndsWith(":PHY88E1548_CommonInit failed,the return code is [10]\n"));
+    EXPECT_EQ(live_blocks, 0);
+}
+
 TEST_F(Objects, APortsModeChoosesItsTable)
 {
     PHY1548_FUNC_S *table = nullptr;

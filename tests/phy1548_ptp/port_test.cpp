@@ -110,6 +110,17 @@ TEST_F(PtpPort, EveryOperationRefusesABadPortOrHandleWithoutTraffic)
     EXPECT_EQ(mdio.operations(), 0U);
 }
 
+TEST_F(PtpPort, AnIncompleteAdapterIsAFailedStepOfEveryOperation)
+{
+    object().stAdpFun.PHY1548_MdioWrite = nullptr;
+    EXPECT_EQ(PHY88E1548_PTP_MacSecInit(ptp, 0), 5U);
+    EXPECT_THAT(console(), EndsWith(":PHY88E1548_PTP_MacSecInit failed,the return code is [5]\n"));
+    EXPECT_THAT(object().stStat, FieldsAre(1, 0, 0, 1, 0, 0, 0, 5));
+
+    for (const auto &[name, run] : kOperations) EXPECT_EQ(run(ptp, 0), 5U) << name;
+    EXPECT_EQ(mdio.operations(), 0U);
+}
+
 TEST_F(PtpPort, EveryOperationReturnsAFailedTransferAndHoldsNoLock)
 {
     for (const auto &[name, run] : kOperations) {
@@ -179,6 +190,18 @@ TEST_F(PtpPort, BringUpLeavesThePortWorking)
     for (const Written &row : expected) EXPECT_EQ(word(row.address), row.value) << row;
     // Verified writes 18 + 25 + 4 + 2 + 4 + 1 + 4, programs 932, tables 224, drift 2, bypass 6.
     EXPECT_THAT(writes, SizeIs(1222));
+}
+
+TEST_F(PtpPort, TheHostsOwnSetUpsPrintWhatTheyTouch)
+{
+    word(0x870) = 0x7C;
+    EXPECT_EQ(PHY88E1548_PTP_SetStoreAndForwardMode(ptp, 1), 0U);
+    EXPECT_EQ(PHY88E1548_PTP_SimpleInit(ptp, 1), 0U);
+    EXPECT_THAT(console(), AllOf(HasSubstr("[0x870] value[0x7c]"), HasSubstr(": readbackVal[0x7f] \r\n"),
+                                 EndsWith("SimpleInit: addr1[0x3885] addr2[0x3c85] \r\n")));
+    EXPECT_THAT(writes, ElementsAre(Written{0x870, 0x7F}, Written{0x3885, 0x145}, Written{0x3C85, 0x145},
+                                    Written{0x3880, 9}, Written{0x3C80, 9}, Written{0x3889, 0x100},
+                                    Written{0x3C89, 0x100}));
 }
 
 TEST_F(PtpPort, ANegativeLatencyIsWrittenAsTwosComplement)

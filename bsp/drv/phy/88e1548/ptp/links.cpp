@@ -1,11 +1,10 @@
 // Installing, bringing up and switching the PTP links.
 #include "bsp/drv/phy/88e1548/ptp/links.hpp"
 
-#include "bsp/drv/phy/88e1548/board/tables.hpp"
-
 #include <algorithm>
 #include <array>
 
+#include "bsp/drv/phy/88e1548/board/tables.hpp"
 #include "bsp/drv/phy/88e1548/live_objects.hpp"
 #include "bsp/phy/88e1548_ptp/one_step.h"
 
@@ -52,20 +51,17 @@ bool install(const PHY1548_PTP_CFG_S &links)
 
 PHY1548_PTP_HANDLE create_board_object(uint32_t chip)
 {
-    const PHY1548_PTP_FUNC_CFG_S memory{PHY88E1548_Calloc, PHY88E1548_Free, PHY88E1548_Memset,
-                                        PHY88E1548_Memcpy};
     PHY1548_ADP_FUC_S adapter = kBoardAdapter;
-    adapter.PHY1548_HardwareReset = nullptr;
     PHY1548_LINK_CFG_S address{chip, chip == 0 ? kChip0BaseAddress : g_usPhy2Addr};
     PHY1548_PTP_SDKCFG_S config{&address, &adapter};
-    return PHY88E1548_PTP_Create(&memory, &config);
+    return PHY88E1548_PTP_Create(&kBoardMemory, &config);
 }
 
 }  // namespace
 
 uint32_t PHY88E1548_1588Init()
 {
-    std::array<PHY1548_PTP_LINK_CFG_S, kBoardLinks> links{};
+    std::array<PHY1548_PTP_LINK_CFG_S, kLinkCount> links{};
     for (uint32_t chip = 0; chip < kChipCount; ++chip) {
         const PHY1548_PTP_HANDLE object = create_board_object(chip);
         if (object == 0) {
@@ -83,7 +79,7 @@ uint32_t PHY88E1548_1588Init()
 
     PHY1548_PTP_PARA_S para{PHY88E1548_Calloc, PHY88E1548_Free, PHY88E1548_Memset, PHY88E1548_Memcpy,
                             PHY88E1548_DbgPrintOnBrd};
-    PHY1548_PTP_CFG_S config{kBoardLinks, PHY88E1548_PTP_Del, links.data()};
+    PHY1548_PTP_CFG_S config{kLinkCount, PHY88E1548_PTP_Del, links.data()};
     const uint32_t result = PHY88E1548_PhyPtpInit(&para, &config);
     if (result != kOk)
         print(PHY88E1548_DbgPrintOnBrd, "PHY88E1548_PhyPtpInit failed,the return code is %d\n", result);

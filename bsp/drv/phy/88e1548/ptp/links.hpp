@@ -8,8 +8,6 @@
 
 namespace bsp::phy1548::ptp {
 
-constexpr uint32_t kBoardLinks = kChipCount * kPortsPerChip;
-
 /// nullptr for a link that is not installed.
 inline PHY1548_PTP_LINK_CFG_S *find_link(uint32_t number)
 {

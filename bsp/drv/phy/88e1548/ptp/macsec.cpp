@@ -21,7 +21,6 @@ constexpr uint32_t kResetMs = 20;
 /// Writes one value to some words of an entry in the port's MACsec block.
 uint32_t fill(const Unit &unit, uint32_t entry, std::initializer_list<uint32_t> words, uint32_t value)
 {
-    if (const uint32_t refused = unit.refusal()) return refused;
     FirstFailure failure;
     for (const uint32_t word : words) failure.add(unit.write(port_block(unit.port()) + entry + word, value));
     return failure.result();
@@ -82,7 +81,6 @@ uint32_t PHY88E1548_PTP_SetIgrRply(PHY1548_PTP_HANDLE handle, uint32_t port, uin
 
 uint32_t PHY88E1548_PTP_DisableMacsecBoth(PHY1548_PTP_HANDLE handle, uint32_t port)
 {
-    if (const uint32_t refused = Unit(handle, port).refusal()) return refused;
     return first_failure({PHY88E1548_PTP_ClrEluEntry(handle, port, 0),
                           PHY88E1548_PTP_ClrIluEntry(handle, port, 0),
                           PHY88E1548_PTP_SetIgrRply(handle, port, 0)});

@@ -75,7 +75,7 @@ uint32_t PHY88E1548_PTP_ReadLinkCryptReg(PHY1548_PTP_HANDLE handle, uint32_t por
                                          uint32_t *pulRegData)
 {
     const Unit unit(handle, port);
-    if (const uint32_t refused = unit.refusal()) return refused;
+    if (const uint32_t refused = unit.access_refusal()) return refused;
     if (pulRegData == nullptr) return PHY1548_PTP_RET_PARANULL;
     return read_link_crypt(unit.path(), RegAddr, *pulRegData);
 }
@@ -84,7 +84,7 @@ uint32_t PHY88E1548_PTP_WriteLinkCryptReg(PHY1548_PTP_HANDLE handle, uint32_t po
                                           uint32_t ulRegData)
 {
     const Unit unit(handle, port);
-    if (const uint32_t refused = unit.refusal()) return refused;
+    if (const uint32_t refused = unit.access_refusal()) return refused;
     return write_link_crypt(unit.path(), RegAddr, ulRegData);
 }
 

@@ -92,7 +92,7 @@ uint32_t PHY88E1548_PTP_GetTsQueue(PHY1548_PTP_HANDLE handle, uint32_t port, PHY
                                    PHY1548_PTP_BLK_E path, PHY1548_PTP_TSQUEUE_S *ptsQueue)
 {
     const Unit unit(handle, port);
-    if (const uint32_t refused = unit.refusal()) return refused;
+    if (const uint32_t refused = unit.access_refusal()) return refused;
     if (!block_exists(port, path) || enQueue > PHY1548_HIGH_TSQUEUE || ptsQueue == nullptr)
         return unit.bad_argument();
 

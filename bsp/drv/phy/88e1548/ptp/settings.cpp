@@ -10,7 +10,7 @@ using namespace bsp::phy1548::ptp;
 namespace {
 
 /// Where a setting goes. kBoth is the egress block and then the ingress block.
-enum Region { kEgress, kIngress, kBoth, kMacsec };
+enum Region { kEgress, kIngress, kBoth };
 
 struct Setting {
     Region region;
@@ -33,10 +33,8 @@ uint32_t write_settings(const Unit &unit, std::initializer_list<Setting> setting
         const auto write_from = [&](uint16_t base) {
             failure.add(unit.write_verified(base + setting.offset, setting.value));
         };
-        const bool both = setting.region == kBoth;
-        if (both || setting.region == kEgress) write_from(block_base(unit.port(), PHY1548_PTP_BLK_EGR));
-        if (both || setting.region == kIngress) write_from(block_base(unit.port(), PHY1548_PTP_BLK_IGR));
-        if (setting.region == kMacsec) write_from(port_block(unit.port()));
+        if (setting.region != kIngress) write_from(block_base(unit.port(), PHY1548_PTP_BLK_EGR));
+        if (setting.region != kEgress) write_from(block_base(unit.port(), PHY1548_PTP_BLK_IGR));
     }
     return failure.result();
 }
@@ -58,22 +56,22 @@ uint32_t PHY88E1548_PTP_UpdateInit(PHY1548_PTP_HANDLE handle, uint32_t port)
     if (const uint32_t refused = unit.refusal()) return refused;
     uint32_t unused = 0;
     const uint32_t read = unit.read(port_block(port) + kForwardingMode, unused);
-    const uint32_t written = write_settings(unit, {
-                                                      {kBoth, 0x57, 0},
-                                                      {kBoth, 0x58, 0},
-                                                      {kBoth, 0x59, 0xFFFF},
-                                                      {kBoth, 0x5E, low_half(kNanosecondsPerSecond)},
-                                                      {kBoth, 0x5F, high_half(kNanosecondsPerSecond)},
-                                                      {kEgress, 0x5A, 1},
-                                                      {kEgress, kLatencyLow, 0xA40},
-                                                      {kEgress, kLatencyHigh, 0},
-                                                      {kEgress, 0x5D, 0},
-                                                      {kIngress, 0x5A, 0},
-                                                      {kIngress, 0x5B, 0},
-                                                      {kIngress, 0x5C, 0x88B5},
-                                                      {kIngress, 0x5D, 0x88B6},
-                                                  });
-    return first_failure({read, written});
+    const std::initializer_list<Setting> constants = {
+        {kBoth, 0x57, 0},
+        {kBoth, 0x58, 0},
+        {kBoth, 0x59, 0xFFFF},
+        {kBoth, 0x5E, low_half(kNanosecondsPerSecond)},
+        {kBoth, 0x5F, high_half(kNanosecondsPerSecond)},
+        {kEgress, 0x5A, 1},
+        {kEgress, kLatencyLow, 0xA40},
+        {kEgress, kLatencyHigh, 0},
+        {kEgress, 0x5D, 0},
+        {kIngress, 0x5A, 0},
+        {kIngress, 0x5B, 0},
+        {kIngress, 0x5C, 0x88B5},
+        {kIngress, 0x5D, 0x88B6},
+    };
+    return first_failure({read, write_settings(unit, constants)});
 }
 
 uint32_t PHY88E1548_PTP_ParserInit(PHY1548_PTP_HANDLE handle, uint32_t port)
@@ -117,12 +115,12 @@ uint32_t PHY88E1548_PTP_SetDispTimer(PHY1548_PTP_HANDLE handle, uint32_t port, u
 
 uint32_t PHY88E1548_PTP_SetWiremacIpg11(PHY1548_PTP_HANDLE handle, uint32_t port)
 {
-    return write_settings(Unit(handle, port), {{kMacsec, kWireMacGap, kGapOf11}});
+    return Unit(handle, port).write_verified(port_block(port) + kWireMacGap, kGapOf11);
 }
 
 uint32_t PHY88E1548_PTP_SetCutthroughMode(PHY1548_PTP_HANDLE handle, uint32_t port)
 {
-    return write_settings(Unit(handle, port), {{kMacsec, kForwardingMode, kCutThrough}});
+    return Unit(handle, port).write_verified(port_block(port) + kForwardingMode, kCutThrough);
 }
 
 uint32_t PHY88E1548_PTP_SetStoreAndForwardMode(PHY1548_PTP_HANDLE handle, uint32_t port)
@@ -152,7 +150,6 @@ uint32_t PHY88E1548_PTP_DisablePtp(PHY1548_PTP_HANDLE handle, uint32_t port)
 uint32_t PHY88E1548_PTP_DiableUnUsedIntr(PHY1548_PTP_HANDLE handle, uint32_t port)
 {
     const Unit unit(handle, port);
-    if (const uint32_t refused = unit.refusal()) return refused;
     return combined({
         unit.write_verified(0x210D, 0x7F),
         unit.write_verified(tai_register(PHY1548_PTP_1STEP_TAI_REGS_TAI_INTR_MASK), 0xF),

@@ -19,15 +19,19 @@ PHY1548_PTP_S *Unit::object() const
 
 uint32_t Unit::refusal() const
 {
+    return object() != nullptr && port_ < kPortsPerChip ? kOk : bad_argument();
+}
+
+uint32_t Unit::access_refusal() const
+{
     PHY1548_PTP_S *const self = object();
-    if (self == nullptr) return PHY1548_PTP_RET_FUNNULL;
-    if (!can_transfer(self->stAdpFun)) {
+    if (self != nullptr && !can_transfer(self->stAdpFun)) {
         ++self->stStat.ulFunNullErr;
         self->stStat.ulLastErr = PHY1548_PTP_RET_FUNNULL;
         print(self->stAdpFun.PHY1548_DbgPrint, "%s:%d:The function of handle is NULL \n", at_.file, at_.line);
         return PHY1548_PTP_RET_FUNNULL;
     }
-    return port_ < kPortsPerChip ? kOk : bad_argument();
+    return refusal();
 }
 
 PhyPath Unit::path() const

@@ -47,10 +47,13 @@ public:
     /// nullptr when the handle does not verify.
     [[nodiscard]] PHY1548_PTP_S *object() const;
 
-    /// 0 when handle, adapter and port are fit for an access; else the code, counted and printed.
+    /// 0 for a live handle and a port that exists; else the code, counted and printed.
     [[nodiscard]] uint32_t refusal() const;
 
-    /// Only without a refusal().
+    /// The same, but the adapter must also have all that a register access needs.
+    [[nodiscard]] uint32_t access_refusal() const;
+
+    /// Only without an access_refusal().
     [[nodiscard]] PhyPath path() const;
 
     /// Counts and prints a bad argument, and returns 2.

@@ -40,6 +40,7 @@ std::optional<Timing> timing_for(PHY1548_PTP_1588TYPE_E role, PHY1548_SPEED_E sp
 
 uint32_t follow_speed(uint32_t number, const PHY1548_PTP_LINK_CFG_S &link)
 {
+    if (g_stETH1548PTP.pstStatStru == nullptr) return PHY1548_PTP_RET_PARANULL;
     PHY1548_SPEED_E &stored = g_stETH1548PTP.pstStatStru[number].ulSpeedStat;
     PHY1548_SPEED_E speed = PHY1548_SPEED_UNKNOWN;
     uint32_t result = PHY88E1548_QuerySpeed(number, &speed);
@@ -68,7 +69,7 @@ uint32_t PHY88E1548_PTP_TaskProcUnsymmeWa(PHY1548_PTP_HANDLE handle, uint32_t po
 uint32_t PHY88E1548_PTP_ErrataFuc(uint32_t ulLinkNum)
 {
     const PHY1548_PTP_LINK_CFG_S *const link = find_link(ulLinkNum);
-    if (link == nullptr || g_stETH1548PTP.pstStatStru == nullptr) return wrong_parameter();
+    if (link == nullptr) return wrong_parameter();
     if (link->ulPtpEnableFlag != 1) return kOk;
 
     uint32_t result = kOk;
@@ -81,7 +82,7 @@ uint32_t PHY88E1548_PTP_ErrataFuc(uint32_t ulLinkNum)
 
 void PHY88E1548_PTP_ErrataSecondTask()
 {
-    for (uint32_t link = 0; link < kBoardLinks; ++link) {
+    for (uint32_t link = 0; link < kLinkCount; ++link) {
         if (const uint32_t failure = PHY88E1548_PTP_ErrataFuc(link)) {
             print(PHY88E1548_DbgPrintOnBrd, "PHY88E1548_PTP_ErrataFuc(%d) failed,the return code is %d\n",
                   link, failure);
