@@ -3,6 +3,7 @@
 
 #include "bsp/drv/tk3904/CLKCBB_CPU/diagnostics/common.hpp"
 #include "bsp/drv/tk3904/CLKCBB_CPU/numerics/history.hpp"
+#include "bsp/drv/tk3904/CLKCBB_CPU/time/offsets.hpp"
 #include "bsp/support/wrapping.hpp"
 
 using namespace bsp;
@@ -30,9 +31,7 @@ constexpr SourceRule kSourceRules[] = {
 /// This second's time offset without its whole seconds.
 int32_t time_offset_ns()
 {
-    const CLKCBB_OFFSET_STRUCT_S &offset = g_stData.strAdjustedOffset[0];
-    const int32_t ns = as_signed(offset.ulNan);
-    return offset.ulSign == SIGN_POSITIVE ? ns : wrap_neg(ns);
+    return signed_nanoseconds(g_stData.strAdjustedOffset[0]);
 }
 
 void measure_path_values()

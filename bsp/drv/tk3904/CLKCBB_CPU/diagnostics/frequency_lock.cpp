@@ -17,8 +17,7 @@ constexpr uint32_t kUnlockedAboveNs = 640;
 constexpr uint32_t kLockedBelowNs = 300;
 constexpr size_t kOldest = std::extent_v<decltype(g_DFxStateOld.strDelayDataPOld)> - 1;
 
-constexpr uint32_t kIgnoreAfterSwitch = 2;
-constexpr uint32_t kIgnoreAfterTimeStep = 3;
+constexpr uint32_t kTimeStepIgnoreSeconds = 3;
 
 /// Seconds after a switch until the history holds nothing from before it.
 constexpr uint32_t kBlankingSeconds = 43;
@@ -36,7 +35,7 @@ bool has_switched(uint32_t t0)
 
 void start_blanking(uint32_t t0, uint32_t &blanking)
 {
-    g_stState.ulIgnoreCnt[t0] = kIgnoreAfterSwitch;
+    g_stState.ulIgnoreCnt[t0] = kSwitchIgnoreSeconds;
     blanking = kBlankingSeconds;
     uint32_t &rough = g_stState.ulRudeFreqFailFlag[t0];
     if ((is_tracing(t0) && !was_tracing(t0)) || rough == kFastMode) rough = kJustSwitched;
@@ -56,7 +55,7 @@ uint32_t follow_time_step(uint32_t t0, uint32_t &blanking)
     const CLKCBB_OFFSET_STRUCT_S step = g_stData.strAdjustedOffset[0];
     if (!exceeds(step, 0)) return kOk;
 
-    g_stState.ulIgnoreCnt[t0] = kIgnoreAfterTimeStep;
+    g_stState.ulIgnoreCnt[t0] = kTimeStepIgnoreSeconds;
     if (has_switched(t0)) ++blanking;
     for (CLKCBB_OFFSET_STRUCT_S &delay : g_DFxStateOld.strDelayDataPOld) {
         if (const uint32_t code = CLK_FUNC_StrOffsetSub(delay, step, &delay))

@@ -48,7 +48,7 @@ constinit PairWatch delay_watch{.tolerated_seconds = 15, .quiet_calls_to_clear =
 
 Inhibit stamps_used_by_acr()
 {
-    if (g_stState.ulAcrOperationMode == 0 || g_stState.ulAcrSpecifyDirection == kDirectionP)
+    if (g_stState.ulAcrOperationMode == kOneWayOperation || g_stState.ulAcrSpecifyDirection == kDirectionP)
         return kJudgeSyncOnly;
     return g_stState.ulAcrSpecifyDirection == kDirectionN ? kJudgeDelayOnly : kJudgeBoth;
 }

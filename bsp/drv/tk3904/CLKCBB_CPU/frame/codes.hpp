@@ -75,9 +75,10 @@ constexpr uint32_t kKeepForever = 1;
 /// This value or its negative marks a delay or a diagnostics value as invalid or hidden.
 constexpr int32_t kInvalidMarker = 0x7FFFFFFF;
 
-// For how many seconds a switch holds back the diagnostics' verdicts, the time diagnostics and the
-// old-oscillator ACR.
+// For how many seconds a switch holds back the diagnostics' verdicts, a T0's samples, the time diagnostics
+// and the old-oscillator ACR.
 constexpr uint32_t kSwitchWindowSeconds = 1000;
+constexpr uint32_t kSwitchIgnoreSeconds = 2;
 constexpr uint32_t kOffsetIgnoreSeconds = 40;
 constexpr uint32_t kOldOscIgnoreSeconds = 5;
 

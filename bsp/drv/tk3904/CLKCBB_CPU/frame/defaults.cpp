@@ -17,7 +17,6 @@ namespace bsp::clk {
 namespace {
 
 constexpr size_t kWarpBufferLength = 480;
-constexpr uint32_t kSwitchIgnoreSeconds = 2;
 
 uint32_t reallocate_periodic_check()
 {
