@@ -27,10 +27,18 @@ BSP_API uint32_t CLK_AUX_InstallDfxDrvFunc(const CLK_DFX_DRV_FUNC_S *pstDrvFunc)
 BSP_API void CLK_FUNC_ApplyAccess(void);
 BSP_API void CLK_FUNC_ReleaseAccess(void);
 
+/** The clock chip's external PLL. The engine only passes it on to the DSP. */
+typedef enum {
+    TK3904_EXT_PLL_TYPE_2M_DPLL,
+    TK3904_EXT_PLL_TYPE_2M_DDS,
+    TK3904_EXT_PLL_TYPE_1P5M_DDS,
+    TK3904_EXT_PLL_TYPE_1P5M_DPLL
+} TK3904_EXT_PLL_TYPE;
+
 /** Starts the engine. The DSP program must run and the DSP and semaphore tables be installed.
  *  @param ulOscType 1 38.88 MHz, 2 10 MHz, 3 19.2 MHz
  *  @param ulDDSFreqT0A, ulDDSFreqT0B in kHz, 19440 to 40000
- *  @param ulExtPllType 0 to 3, passed on to the DSP
+ *  @param ulExtPllType a TK3904_EXT_PLL_TYPE
  *  @param ulInitType 1 a full start; 0 after a restart of the CPU, taking the state back from the DSP;
  *         2 after a restart of the DSP, sending it the state again */
 BSP_API uint32_t CLK_AUX_InitCLKCBB(uint32_t ulOscType, uint32_t ulDDSFreqT0A, uint32_t ulDDSFreqT0B,

@@ -14,7 +14,7 @@ namespace {
 
 enum InitType : uint32_t { kCpuRestart, kFullStart, kDspRestart };
 
-constexpr uint32_t kLastExtPllType = 3;
+constexpr uint32_t kLastExtPllType = TK3904_EXT_PLL_TYPE_1P5M_DPLL;
 
 struct Oscillator {
     uint32_t frequency_10khz;
