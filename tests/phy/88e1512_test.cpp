@@ -121,6 +121,35 @@ TEST_F(Phy88e1512, EachLoopbackReplacesTheLast)
     }
 }
 
+TEST_F(Phy88e1512, InterfaceAndLedSettingsChangeOnlyTheirOwnBits)
+{
+    phy.reg(18, 20) = phy.reg(2, 21) = phy.reg(1, 26) = phy.reg(3, 18) = 0x0711;
+    EXPECT_EQ(PHY88E1512_SetMedia(0, 6), 0U);
+    EXPECT_EQ(PHY88E1512_SetMode(0, 0xC), 0U);
+    EXPECT_EQ(PHY88E1512_SetDelay(0, 6), 0U);
+    EXPECT_EQ(PHY88E1512_FiberAdjustOutputAmp(0), 0U);
+    PHY88E1512_LedInit(0);
+    EXPECT_THAT((std::array{phy.reg(18, 20), phy.reg(2, 21), phy.reg(1, 26), phy.reg(3, 16), phy.reg(3, 18)}),
+                ElementsAre(0x0724, 0x0721, 0x0717, 0x1040, 0x0211));
+}
+
+TEST_F(Phy88e1512, EachSideNegotiatesAndResetsOnItsOwnPage)
+{
+    EXPECT_EQ(PHY88E1512_CopperSetAutoNego(0, 2), 0U);
+    EXPECT_EQ(writes().back(), std::pair(0, 0x0340));
+    EXPECT_EQ(get(PHY88E1512_GetAutoNegotiation), 0U);
+    EXPECT_EQ(phy.reg(1, 0), 0x1140);
+    EXPECT_EQ(PHY88E1512_FiberSetAutoNego(0, 2), 0U);
+    EXPECT_EQ(phy.reg(1, 0), 0x0140);
+
+    for (const auto &[reset, page] : {std::pair{&PHY88E1512_CopperSwReset, uint8_t{0}},
+                                      {&PHY88E1512_FiberSwReset, 1},
+                                      {&PHY88E1512_SwReset, 18}}) {
+        EXPECT_EQ(reset(0), 0U);
+        EXPECT_EQ(phy.core.soft_resets(0, page), 1U) << +page;
+    }
+}
+
 TEST_F(Phy88e1512, TellsCopperByItsLinkBitsOrItsMode)
 {
     const uint16_t cases[][3] = {{0x0000, 0, 1}, {0x0400, 4, 0}, {0x0008, 4, 1}, {0x0408, 0, 0}};

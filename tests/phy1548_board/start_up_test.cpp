@@ -85,6 +85,20 @@ TEST_F(PhyStartUp, LeavesLinksTimeAndStampsWorking)
     EXPECT_EQ(console(), "");
 }
 
+TEST_F(PhyStartUp, OpensThePortsEvenWhenLinksAndPtpGetNoMemory)
+{
+    // The last port's final bring-up step is its clock recovery; from then on the heap is exhausted.
+    cpld.on_write(kInterruptEnables, [&](uint8_t, uint8_t) {
+        if (reg(7, 253, 31) == 0x0F4F) board.allocations.fail_always();
+    });
+    EXPECT_EQ(PHY88E1548_Init(0, 0), 0U);
+    EXPECT_THAT(console(), MatchesRegex(".*PHY88E1548_CBBInit faile,the return code is 5\nInitializing .*"
+                                        "PHY88E1548_1588Init failed,the return code is [0-9]+\n"
+                                        "done \r\nPhy88E1548 Init sucessful \r\n"));
+    expect_working_configuration();
+    expect_links_to_come_and_go();
+}
+
 TEST_F(PhyStartUp, FailsWhenTheSecondChipDoesNotAnswerTheProbe)
 {
     bus(1).fault.fail_next();

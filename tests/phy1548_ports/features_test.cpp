@@ -52,6 +52,24 @@ TEST_F(PortFeatures, AMissingPortOrABadValueIsRefusedBeforeAnyAccess)
     EXPECT_THAT(transfers, IsEmpty());
 }
 
+TEST_F(PortFeatures, TheHardwareModeDecidesWhichInterfacesAreReset)
+{
+    using Used = std::array<uint32_t, 3>;  // copper, SerDes, QSGMII
+    for (const auto &[hardware_mode, expected] :
+         {std::pair{0U, Used{1, 0, 1}}, {1U, {1, 1, 0}}, {2U, {0, 1, 1}}, {6U, {1, 1, 1}}, {8U, {0, 0, 0}}}) {
+        SCOPED_TRACE(hardware_mode);
+        config.ulPortHwMode = hardware_mode;
+        Used used{9, 9, 9};
+        EXPECT_EQ(PHY88E1548_InterfaceIsUsed(handle, 0, &used[0], &used[1], &used[2]), 0U);
+        EXPECT_EQ(used, expected);
+
+        transfers.clear();
+        EXPECT_EQ(PHY88E1548_InitInterface(handle, 0), 0U);
+        EXPECT_THAT((std::array{written(0, 0).size(), written(1, 0).size(), written(4, 0).size()}),
+                    ElementsAreArray(expected));
+    }
+}
+
 TEST_F(PortFeatures, TheRecoveredClockReadsBackAndARejectedOneIsNotStored)
 {
     PHY1548_RCLKINFO_S read{};
