@@ -34,9 +34,7 @@ public:
     uint32_t store_index(uint32_t id, uint32_t *index) const
     {
         const auto found = find(id);
-        if (!found || index == nullptr) return kFailed;
-        *index = *found;
-        return kOk;
+        return found ? deliver(index, *found) : kFailed;
     }
 
 private:

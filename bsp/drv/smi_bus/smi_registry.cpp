@@ -5,6 +5,7 @@
 
 #include "bsp/os.h"
 #include "bsp/smi.h"
+#include "bsp/support/console.hpp"
 #include "bsp/support/mutex_guard.hpp"
 #include "bsp/support/status.hpp"
 
@@ -54,12 +55,9 @@ uint32_t transfer(uint32_t id, Clause clause, Operation SMI_BUS_FUNC_S::*slot, A
     if (SMIBUS_GetDevAndBusByDevId(id, &device, &bus) != kOk) return kFailed;
 
     const MutexGuard lock(bus->semBus);
-    if (!lock) {
-        printf("Cannot obtain shared lock on smi device file");
-        return kFailed;
-    }
-    if (clause == Clause::k22) SMIBUS_SetClock(bus, device);
+    if (!lock) return fail_with("Cannot obtain shared lock on smi device file");
     const Operation operation = bus->pFunc->*slot;
+    if (clause == Clause::k22) SMIBUS_SetClock(bus, device);
     return operation != nullptr ? operation(device, arguments...) : kFailed;
 }
 

@@ -1,10 +1,10 @@
 // Fixed facts about this board.
-#include <cstdio>
 #include <iterator>
 
 #include "bsp/board_config.h"
 #include "bsp/boot_records.h"
 #include "bsp/gpio.h"
+#include "bsp/support/console.hpp"
 #include "bsp/support/status.hpp"
 
 using namespace bsp;
@@ -36,13 +36,8 @@ uint32_t BSP_GetCpldNum(void)
 
 uint32_t BSP_GetLedNum(uint32_t ulLedFlag, uint32_t *pulLedNum)
 {
-    if (ulLedFlag >= std::size(kGpioLedIds)) {
-        printf("\r\nBSP_GetLedNum  ulLedFlag  unexist!");
-        return kFailed;
-    }
-    if (pulLedNum == nullptr) return kFailed;
-    *pulLedNum = kGpioLedIds[ulLedFlag];
-    return kOk;
+    if (ulLedFlag >= std::size(kGpioLedIds)) return fail_with("\r\nBSP_GetLedNum  ulLedFlag  unexist!");
+    return deliver(pulLedNum, kGpioLedIds[ulLedFlag]);
 }
 
 uint32_t BSP_GetFlashSize(uint32_t ulFlashType)

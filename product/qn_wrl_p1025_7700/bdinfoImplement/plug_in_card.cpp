@@ -3,14 +3,12 @@
 
 #include "bsp/boot_records.h"
 #include "bsp/drv/cpld/access.hpp"
-#include "bsp/i2c.h"
+#include "bsp/drv/i2c_bus/i2c_chip.hpp"
 #include "bsp/support/status.hpp"
 
 using namespace bsp;
 
 namespace {
-
-constexpr uint32_t kNoExpander = 0xFFFFFFFF;
 
 // The expander, a PCA9555.
 constexpr uint32_t kInputPorts = 0;
@@ -33,12 +31,13 @@ struct Identity {
 
 std::optional<Identity> read_identity()
 {
-    if (g_ui9555CardDevId == kNoExpander) {
+    const I2cChip expander(g_ui9555CardDevId);
+    if (!expander) {
         const uint8_t byte = cpld::via_table.read(kCardIdentity);
         return Identity{kFirstCpldCardType | kTypeBits.of(byte), kPcbVersionBits.of(byte)};
     }
     uint8_t ports[2] = {};
-    if (I2CBUS_ApiRead(g_ui9555CardDevId, kInputPorts, ports, sizeof ports) != kOk) return std::nullopt;
+    if (expander.read(kInputPorts, ports, sizeof ports) != kOk) return std::nullopt;
     const uint16_t pins = join_bytes(ports[1], ports[0]);
     return Identity{kTypePins.of(pins), kPcbVersionPins.of(pins)};
 }
@@ -47,35 +46,31 @@ uint32_t store_identity(uint32_t Identity::*member, uint32_t *value)
 {
     if (value == nullptr) return kFailed;
     const auto identity = read_identity();
-    if (!identity) return kFailed;
-    *value = (*identity).*member;
-    return kOk;
+    return identity ? deliver(value, (*identity).*member) : kFailed;
 }
 
-bool change_write_protect_bit(uint32_t reg, bool set)
+bool change_write_protect_bit(const I2cChip &expander, uint32_t reg, bool set)
 {
-    uint8_t byte = 0;
-    if (I2CBUS_ApiRead(g_ui9555CardDevId, reg, &byte, 1) != kOk) return false;
-    byte = with_bit(byte, kWriteProtectPin, set);
-    return I2CBUS_ApiWrite(g_ui9555CardDevId, reg, &byte, 1) == kOk;
+    const auto byte = expander.read_byte(reg);
+    return byte && expander.write_byte(reg, with_bit(*byte, kWriteProtectPin, set)) == kOk;
 }
 
 }  // namespace
 
-uint32_t g_ui9555CardDevId = kNoExpander;
+uint32_t g_ui9555CardDevId = I2cChip::kNone;
 
 uint32_t BSP_CardInit(uint32_t /*ulSlotId*/)
 {
-    uint32_t device = kNoExpander;
-    if (I2CBUS_FindDeviceIdByName("9555card", &device) == kOk) g_ui9555CardDevId = device;
+    if (const I2cChip expander = I2cChip::find("9555card")) g_ui9555CardDevId = expander.id();
     return kOk;
 }
 
 uint32_t BSP_SetCardE2promWriteProtect(uint32_t /*ulSlotId*/, uint32_t ulWPEnable)
 {
-    if (g_ui9555CardDevId == kNoExpander) return kFailed;
-    return status_of(change_write_protect_bit(kIsInputPort1, false) &&
-                     change_write_protect_bit(kOutputPort1, ulWPEnable == 1));
+    const I2cChip expander(g_ui9555CardDevId);
+    if (!expander) return kFailed;
+    return status_of(change_write_protect_bit(expander, kIsInputPort1, false) &&
+                     change_write_protect_bit(expander, kOutputPort1, ulWPEnable == 1));
 }
 
 uint32_t BSP_GetCardType(uint32_t /*ulSlotId*/, uint32_t *pulCardType)

@@ -1,8 +1,7 @@
 #include "bsp/gpio.h"
 
-#include <cstdio>
-
 #include "bsp/support/bits.hpp"
+#include "bsp/support/console.hpp"
 #include "bsp/support/status.hpp"
 #include "bsp/support/window.hpp"
 #include "bsp/uio.h"
@@ -98,10 +97,7 @@ void GPIO_SetGpioOut(uint32_t u32Gpio)
 
 uint32_t GPIO_ConfigGpio(uint32_t u32GpioNum, const PPC1025GPIO_Data *pConfigData)
 {
-    if (!is_reachable(u32GpioNum) || pConfigData == nullptr) {
-        printf("\r\n gpio config fail!");
-        return kFailed;
-    }
+    if (!is_reachable(u32GpioNum) || pConfigData == nullptr) return fail_with("\r\n gpio config fail!");
     const PinWord open_drain(u32GpioNum, kOpenDrain);
     const PinWord data(u32GpioNum, kData);
     const PinWord direction(u32GpioNum, kDirection);

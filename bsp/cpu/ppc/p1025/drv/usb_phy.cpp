@@ -4,6 +4,7 @@
 
 #include "bsp/softint.h"
 #include "bsp/support/bits.hpp"
+#include "bsp/support/console.hpp"
 #include "bsp/support/status.hpp"
 #include "bsp/support/window.hpp"
 
@@ -39,21 +40,16 @@ std::optional<uint32_t> wait_until_idle(const Window &ccsbar, int polls)
     return std::nullopt;  // the last read comes too late, whatever it shows
 }
 
-uint32_t fail(const char *line)
-{
-    puts(line);
-    return kFailed;
-}
-
 }  // namespace
 
 uint32_t UsbPhy_GetData(uint8_t ulEHCIPortNum, uint8_t ucPhyAddr, uint8_t *pulData)
 {
     const Window ccsbar(g_u32CCSBAR);
-    if (pulData == nullptr || ulEHCIPortNum >= kPortCount || !ccsbar) return fail("UsbPhy_GetData Error0...");
+    if (pulData == nullptr || ulEHCIPortNum >= kPortCount || !ccsbar)
+        return fail_with_line("UsbPhy_GetData Error0...");
 
     const auto idle = wait_until_idle(ccsbar, kPollsBeforeCommand);
-    if (!idle) return fail("UsbPhy_GetData Error1...");
+    if (!idle) return fail_with_line("UsbPhy_GetData Error1...");
 
     uint32_t command = (*idle | kRun) & ~kWrite;
     command = kPort.replaced(command, ulEHCIPortNum);
@@ -62,7 +58,7 @@ uint32_t UsbPhy_GetData(uint8_t ulEHCIPortNum, uint8_t ucPhyAddr, uint8_t *pulDa
     ccsbar.store_le32(kViewport, command);
 
     const auto answer = wait_until_idle(ccsbar, kPollsAfterCommand);
-    if (!answer) return fail("UsbPhy_GetData Error2...");
+    if (!answer) return fail_with_line("UsbPhy_GetData Error2...");
     *pulData = low_byte(kDataRead.of(*answer));
     return kOk;
 }

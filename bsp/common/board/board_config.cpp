@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "bsp/support/console.hpp"
 #include "bsp/support/status.hpp"
 
 QNBoardConfig_p1025 *pBoardConfig = nullptr;
@@ -179,10 +180,7 @@ uint32_t BCDB_GetCpldPhyAdrsAndSizebyDevName(const char *pucCpldDevName, uint32_
     const char **devices = nullptr;
     UIO_DEV_S *windows = nullptr;
     BCDB_GetUioConfig(&devices, &windows);
-    if (windows == nullptr) {
-        printf("\r\n Get Uio config fail in func %s!\r\n", __func__);
-        return bsp::kFailed;
-    }
+    if (windows == nullptr) return bsp::fail_with("\r\n Get Uio config fail in func %s!\r\n", __func__);
 
     for (const UIO_DEV_S *window = windows; window->pcUioDevName != nullptr; ++window) {
         if (std::strcmp(window->pcUioDevName, pucCpldDevName) != 0) continue;

@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "bsp/support/bits.hpp"
+#include "bsp/support/console.hpp"
 #include "bsp/support/file.hpp"
 #include "bsp/support/status.hpp"
 
@@ -76,15 +77,9 @@ uint32_t BDIF_GetBdInfoValue(uint32_t *pu32BdInfo)
     if (pu32BdInfo == nullptr) return kFailed;
 
     const File file = File::open("/proc/bdinfo", O_RDWR);
-    if (!file) {
-        puts("error open device\r");
-        return kFailed;
-    }
+    if (!file) return fail_with_line("error open device\r");
     char text[kTextSize] = {};
-    if (file.read(text, sizeof text) < 0) {
-        puts("get  data error ");
-        return kFailed;
-    }
+    if (file.read(text, sizeof text) < 0) return fail_with_line("get  data error ");
     text[kNumberEnd] = '\0';
     *pu32BdInfo = parse_word(text + kNumberStart);
     return kOk;
