@@ -24,7 +24,7 @@ uint32_t DRV_RegCmdList(const cmdline_t *commands, uint32_t count)
 
 void DRV_SecJudge(int result, const char *function, const char *file, uint32_t line)
 {
-    if (result < 0) fprintf(stderr, "%s:%u: %s failed\n", file, line, function);
+    if (result != 0) fprintf(stderr, "%s:%u: %s failed\n", file, line, function);
 }
 
 int main(void)

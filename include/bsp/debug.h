@@ -35,8 +35,7 @@ BSP_API void BSP_ApiErrRec(const char *filename, uint32_t fileline, uint32_t ulE
 /** Prints an error with its place while g_u32BspDebug is not 0. */
 BSP_API void BSP_FatalErrRecord(const char *filepath, uint32_t fileline, uint32_t ulErrNo);
 
-/** @return what follows the last slash or backslash of the path, all of it when it has none; NULL for NULL.
- */
+/** @return what follows the path's last slash or backslash, or all of it; NULL for NULL. */
 BSP_API const char *BSP_StripPath(const char *pPathName);
 
 /** Prints while g_u32BspDebug is not 0. `ulMid` and `ulPrintSwitch` are not used. */

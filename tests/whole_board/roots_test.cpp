@@ -38,6 +38,35 @@ TEST_F(Roots, TheMainRootReportsItsStepsInOrderAndLeavesTwoTasks)
     EXPECT_EQ(board.time.held_locks(), 0);
 }
 
+TEST_F(Roots, AFailedClockChipCostsOnlyItsTask)
+{
+    BCDB_InitBoardCfg(825);
+    BCDB_GetTK3904Config()->pFuncTK3904Init = [](uint32_t) { return 1U; };
+    BSP_SoRoot();
+    board.time.sleep(1s);
+    EXPECT_THAT(console(), EndsWith("\r\nInitializing TK3904:FAIL\r\n\r\nBSP_SoRoot sucessful!\r\n"));
+    EXPECT_THAT(board.time.thread_names(), ElementsAre("ledtaskname"));
+}
+
+TEST_F(Roots, OnlyTheFirstWordOfAShortPartitionNameChoosesNor)
+{
+    board.files.remove("/proc/mtd");
+    EXPECT_EQ(BSP_BootGetPieceFlashType(), 2U);
+    EXPECT_EQ(console(), "\n Cannot open control path to the driver \n");
+
+    sim::PlainFile &list = board.files.add_plain("/proc/mtd", "");
+    const std::pair<std::string, uint32_t> cases[] = {
+        {"PIECES", 1},
+        {"my PIECES", 2},
+        {"PIECES" + std::string(23, 'x'), 1},  // 31 characters with its quotes
+        {"PIECES" + std::string(24, 'x'), 2},
+    };
+    for (const auto &[name, medium] : cases) {
+        list.content = "dev:    size   erasesize  name\nmtd0: 00100000 00020000 \"" + name + "\"\n";
+        EXPECT_EQ(BSP_BootGetPieceFlashType(), medium) << name;
+    }
+}
+
 TEST_F(Roots, TheMonitorRootStartsNoTaskAndUsesAPiecesPartitionAndAnNvram)
 {
     flash.fit_pieces_partition();

@@ -75,17 +75,17 @@ uint32_t BSP_ApiIsMasterBoard()
 
 void BSP_ApiSlaveBoardReset()
 {
-    Slot (&API_FUNC_S::pFuncSlaveBoardReset)();
+    Slot{&API_FUNC_S::pFuncSlaveBoardReset}();
 }
 
 void BSP_ApiBoardActiveCompete()
 {
-    Slot (&API_FUNC_S::pFuncActiveCompete)();
+    Slot{&API_FUNC_S::pFuncActiveCompete}();
 }
 
 void BSP_ApiBoardStandbyForce()
 {
-    Slot (&API_FUNC_S::pFuncStandbyForce)();
+    Slot{&API_FUNC_S::pFuncStandbyForce}();
 }
 
 uint32_t BSP_ApiBoardSlotNumGet(uint8_t *pucSlotId)
@@ -95,7 +95,7 @@ uint32_t BSP_ApiBoardSlotNumGet(uint8_t *pucSlotId)
 
 uint32_t BSP_ApiSlotOnlineStatusGet(uint32_t ulSlotId, uint32_t *pulStatus)
 {
-    const Slot slot(&API_FUNC_S::pFuncSlotOnlineStatusGet);
+    const Slot slot{&API_FUNC_S::pFuncSlotOnlineStatusGet};
     if (slot.empty() && pulStatus != nullptr) *pulStatus = 1;
     return slot(ulSlotId, pulStatus);
 }
@@ -137,7 +137,7 @@ uint32_t BSP_ApiChipResetControl(uint32_t ulChipId, uint32_t ulResetType)
 
 void BSP_ApiBoardReset(uint32_t ulResetCode, const char *cFile, uint32_t ulLine)
 {
-    Slot (&API_FUNC_S::pFuncBoardReset)(ulResetCode, cFile, ulLine);
+    Slot{&API_FUNC_S::pFuncBoardReset}(ulResetCode, cFile, ulLine);
 }
 
 void BSP_ApiWatchdogClear()

@@ -5,12 +5,12 @@ using namespace bsp;
 
 void BSP_ApiEthDisable()
 {
-    Slot (&API_FUNC_S::pFuncEthDisable)();
+    Slot{&API_FUNC_S::pFuncEthDisable}();
 }
 
 void BSP_ApiEthEnable()
 {
-    Slot (&API_FUNC_S::pFuncEthEnable)();
+    Slot{&API_FUNC_S::pFuncEthEnable}();
 }
 
 uint32_t BSP_ApiEthParameterGet(uint32_t ulParaType, uint32_t ulLen, uint8_t *pucValue)

@@ -12,8 +12,8 @@ namespace {
 constexpr uint32_t kReferenceClockHz = 66'666'666;
 
 constexpr uint32_t kPorpllsr = 0xE0000;
-constexpr Bits kPlatformRatio{1, 5};
-constexpr Bits kCore0Ratio{16, 21};  // twice the ratio of the core clock to the platform clock
+constexpr Bits kPlatformRatio{1, 5};  // plat_ratio
+constexpr Bits kCore0Ratio{16, 21};   // e500_0_ratio: twice the core clock over the platform clock
 
 uint32_t clock_ratios()
 {

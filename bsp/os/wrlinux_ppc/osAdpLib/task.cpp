@@ -1,7 +1,5 @@
 #include <pthread.h>
 
-#include <cstring>
-
 #include "bsp/os.h"
 #include "bsp/os/platform/platform.hpp"
 #include "bsp/support/status.hpp"
@@ -13,10 +11,9 @@ int BSP_taskCreate(const char * /*name*/, void *taskId, void *(*start_routine)(v
     constexpr size_t kStackBytes = 0x20000;
     if (taskId == nullptr || start_routine == nullptr) return kFailed;
 
-    pthread_t thread{};
-    if (!platform::start_detached_thread(thread, kStackBytes, start_routine, arg)) return kFailed;
-    std::memcpy(taskId, &thread, sizeof thread);
-    return kOk;
+    // Not through a copy: the task may run, and look at its handle, before the creation returns.
+    auto &thread = *static_cast<pthread_t *>(taskId);
+    return platform::start_detached_thread(thread, kStackBytes, start_routine, arg) ? kOk : kFailed;
 }
 
 int BSP_taskSetName(const char *pTaskName)
