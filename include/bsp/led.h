@@ -34,6 +34,10 @@ BSP_API extern BoardCfgDbItem g_astBspLedCtrlMap[4];
 BSP_API extern pFuncLedGetTransformNum g_pFuncGetLedNum;
 BSP_API extern ST_LED_RUN_CTRL_STATE g_stBspLedCtrlState;
 
+/** The remembered modes, and how many of the entries are in use. */
+BSP_API extern BSPLED_LightCtrl g_pstBspLedList[16];
+BSP_API extern uint32_t g_u32BspLedMaxNum;
+
 /** Switches an LED, after the hook has renumbered it. Does nothing and gives 0 in test mode.
  *  @return 1 for an invalid number, else the control function's result. */
 BSP_API uint32_t BSPLED_CtrlLed(uint32_t u32LedNum, uint32_t u32Light);
@@ -62,14 +66,14 @@ BSP_API void *BSPLED_LedRunTask(void *arg);
 /** The host's tick for the run LED, which changes on every twelfth call. */
 BSP_API void BSPLED_RunLed(void);
 
-/** Chooses the run LED. */
+/** Chooses the LED that the tick drives. */
 BSP_API void BSPLED_SetRunLedNum(uint32_t u32LedNum);
 
 /** Set and get the test flag: 0 test mode, 1 normal. The setter returns 0. */
 BSP_API uint32_t BSPLED_StartDft(uint32_t u32Mode);
 BSP_API uint32_t BSPLED_GetDftMode(void);
 
-/** Takes the run LED from the kernel and switches it on (0) or off (1), or hands it to the kernel (2). */
+/** Takes the run LED, 0x01000000, from the kernel and switches it on (0) or off (1), or hands it back (2). */
 BSP_API void BSPLDE_SetRunLedMode(uint32_t lightmode);
 
 BSP_END_DECLS

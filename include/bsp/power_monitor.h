@@ -24,7 +24,7 @@ BSP_API uint32_t INA220_GetPower(const char *pDevName, uint32_t *pu32Power);
 BSP_API uint32_t INA220_misc_GetPower(const char *pDevName, uint32_t *pu32Power);
 BSP_API uint32_t INA220_GetVshunt(const char *pDevName, uint16_t *pu16Value);
 
-/** One transfer by device id. @return the bus's result. */
+/** One transfer by device id. */
 BSP_API uint32_t INA220_ReadReg(uint32_t u32DevId, uint32_t u32Reg, uint8_t *pucData, uint32_t u32Len);
 BSP_API uint32_t INA220_WriteReg(uint32_t u32DevId, uint32_t u32Reg, const uint8_t *pucData, uint32_t u32Len);
 
@@ -37,7 +37,7 @@ BSP_API uint32_t ADS7830_voltage_get(const char *pDevName, int32_t lChannel, flo
 /** Prints all rails of the device "adsl7830". */
 BSP_API uint32_t ADS7830_voltage_get_all(void);
 
-/** One transfer by device id; the register is the command byte. @return the bus's result. */
+/** One transfer by device id; the register is the command byte. */
 BSP_API uint32_t ADS7830_ReadReg(uint32_t u32DevId, uint32_t u32Reg, uint8_t *pucData, uint32_t u32Len);
 BSP_API uint32_t ADS7830_WriteReg(uint32_t u32DevId, uint32_t u32Reg, const uint8_t *pucData,
                                   uint32_t u32Len);

@@ -73,7 +73,7 @@ BSP_API void RTC_ShowShutdownTime(void);
 /** Sets g_bspRtcDebug to 1 for any value but 0, else to 0. */
 BSP_API void RTC_Debug(uint32_t ulSwitch);
 
-/** Transfer registers. @return the bus's result. */
+/** Transfer registers. @return 0, or 1 after a bus error. */
 BSP_API uint32_t RTC_ReadI2C(uint32_t u32Reg, uint8_t *pucData, uint32_t u32Len);
 BSP_API uint32_t RTC_WriteI2C(uint32_t u32Reg, const uint8_t *pucData, uint32_t u32Len);
 

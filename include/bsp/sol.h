@@ -39,8 +39,8 @@ BSP_API void set_speed(int fd, int speed);
 BSP_API int set_Parity(int fd, int databits, int stopbits, int parity);
 
 /** Copies bytes between "/dev/ttyS0" and a card's line, both at 9600 bit/s 8N1, and then ENDS THE PROCESS:
- *  with status 0 after Ctrl+D on the console or when a line fails, with 1 when the set-up fails. No task
- *  runs meanwhile. */
+ *  with status 0 after Ctrl+D on the console or when a line fails, with 1 when the set-up fails. The tasks
+ *  keep running meanwhile. */
 BSP_API void sol_ttyclient(int fd);
 
 /** sol_ttyclient() on "/dev/ttyS1". Returns only when that cannot be opened. `ulSlotNum` is not used. */

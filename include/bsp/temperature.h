@@ -27,7 +27,7 @@ BSP_API uint32_t LM75_SetHysteresisTemp(const char *pDevName, int temp);
 BSP_API uint32_t LM75_GetTempLimit(const char *pDevName, int *pHigh, int *pLow);
 BSP_API uint32_t LM75_SetTempLimit(const char *pDevName, int high, int low);
 
-/** One transfer by device id. @return the bus's result. */
+/** One transfer by device id. */
 BSP_API uint32_t LM75_ReadReg(uint32_t u32DevId, uint32_t u32Reg, uint8_t *pucData, uint32_t u32Len);
 BSP_API uint32_t LM75_WriteReg(uint32_t u32DevId, uint32_t u32Reg, const uint8_t *pucData, uint32_t u32Len);
 
@@ -38,7 +38,7 @@ BSP_API uint32_t LM74_GetTemperature(const char *pDevName, int32_t *plValue);
 BSP_API uint32_t LM74_GetTempHighLimit(const char *pDevName, int32_t *plValue);
 BSP_API uint32_t LM74_GetTempLowLimit(const char *pDevName, int32_t *plValue);
 
-/** Write the value's low byte as a limit. @return the bus's result. */
+/** Write the value's low byte as a limit. */
 BSP_API uint32_t LM74_SetTempHighLimit(const char *pDevName, int32_t lValue);
 BSP_API uint32_t LM74_SetTempLowLimit(const char *pDevName, int32_t lValue);
 
@@ -46,9 +46,9 @@ BSP_API uint32_t LM74_SetTempLowLimit(const char *pDevName, int32_t lValue);
 BSP_API uint32_t LM74_SetTempRange(const char *pDevName, uint32_t ulExtended);
 
 /** Prints registers 0 to 0x3E, up to the first that cannot be read. */
-BSP_API void LM74_DumpReg(const char *pDevName);
+BSP_API uint32_t LM74_DumpReg(const char *pDevName);
 
-/** One transfer by device id. @return the bus's result. */
+/** One transfer by device id. */
 BSP_API uint32_t LM74_ReadReg(uint32_t u32DevId, uint32_t u32Reg, uint8_t *pucData, uint32_t u32Len);
 BSP_API uint32_t LM74_WriteReg(uint32_t u32DevId, uint32_t u32Reg, const uint8_t *pucData, uint32_t u32Len);
 
@@ -70,7 +70,7 @@ BSP_API uint32_t ADT7481_GetTempVauleLocal(const char *pDevName, int *pTemp);
 BSP_API uint32_t ADT7481_GetTempLimit(const char *pDevName, int *pHigh, int *pLow);
 BSP_API uint32_t ADT7481_SetTempLimit(const char *pDevName, int high, int low);
 
-/** One byte by device id. @return the bus's result. */
+/** One byte by device id. */
 BSP_API uint32_t ADT7481_RegReadByte(uint32_t u32DevId, uint32_t u32Reg, uint8_t *pucData);
 BSP_API uint32_t ADT7481_RegWriteByte(uint32_t u32DevId, uint32_t u32Reg, uint8_t ucData);
 

@@ -73,6 +73,24 @@ TEST_F(LinuxPlatform, SetsUpFlushesAndWatchesATerminal)
     }
 }
 
+TEST_F(LinuxPlatform, TasksRunWhileTheCallerWaitsForInput)
+{
+    static int ends[2];
+    ASSERT_EQ(pipe(ends), 0);
+    const auto task = [](void *) -> void * {
+        platform::write(ends[1], "x", 1);
+        return nullptr;
+    };
+    pthread_t thread{};
+    ASSERT_TRUE(platform::start_detached_thread(thread, 0x20000, task, nullptr));
+
+    alarm(10);  // a wait that keeps the turn never ends
+    platform::Watch watches[] = {{ends[0]}};
+    EXPECT_TRUE(platform::wait_for_input(watches));
+    alarm(0);
+    for (const int end : ends) close(end);
+}
+
 TEST_F(LinuxPlatform, MovesBytesAtOffsetsBeyondFourGibibytes)
 {
     constexpr int64_t kFar = 0x1'0000'0010;

@@ -1,5 +1,5 @@
 #include "bsp/rps.h"
-#include "sim/devices/i2c.hpp"
+#include "sim/devices/pca9555.hpp"
 #include "tests/support/board_test.hpp"
 #include "tests/support/start.hpp"
 
@@ -9,38 +9,26 @@ using Change = std::pair<sim::Duration, uint8_t>;
 
 class RpsPins : public BoardTest {
 protected:
-    /// Notes when the outputs of port 1 change.
-    struct Expander : sim::I2cByteRegisters {
-        Expander() : I2cByteRegisters(8) { registers = {0, 0, 0xFF, 0xFF, 0, 0, 0xFF, 0xFF}; }
-
-        void store(size_t reg, uint8_t value) override
-        {
-            if (reg == 3 && value != registers[3])
-                changes.emplace_back(sim::Board::current().time.now(), value);
-            registers[reg] = value;
-        }
-
-        std::vector<Change> changes;
-    };
-
     RpsPins()
     {
         start_buses();
         EXPECT_EQ(RPS_9555Init(), 1U);
+        expander.outside = 0;
         bus.attach(0x20, expander);
         add_i2c_device("9555rps", 11, 0x20);
         EXPECT_EQ(RPS_9555Init(), 0U);
-        expander.changes.clear();
+        expander.on_change = [this](uint16_t levels) { changes.emplace_back(board.time.now(), levels >> 8); };
         console();
     }
 
-    Expander expander;
+    sim::Pca9555 expander;
+    std::vector<Change> changes;  ///< of port 1
     sim::I2cBus &bus = board.device<sim::I2c>().buses[11];
 };
 
 TEST_F(RpsPins, PulsesHaveTheirShapes)
 {
-    EXPECT_EQ(expander.registers[7], 0xC0);
+    EXPECT_EQ(expander.is_input, 0xC0FF);
     EXPECT_EQ(RPS_SetPowerForceEnable(1), 0U);
     EXPECT_EQ(RPS_UpdateMPUPowerStatusToRPS(1), 0U);
     EXPECT_EQ(RPS_SetPowerForceEnable_Old(2), 0U);
@@ -49,7 +37,7 @@ TEST_F(RpsPins, PulsesHaveTheirShapes)
     const Change expected[] = {{0ms, 0x04},   {0ms, 0x14},   {20ms, 0x04},  {40ms, 0x14},
                                {40ms, 0x16},  {60ms, 0x14},  {80ms, 0x16},  {100ms, 0x14},
                                {100ms, 0x04}, {100ms, 0x06}, {600ms, 0x04}, {600ms, 0x00}};
-    EXPECT_THAT(expander.changes, ElementsAreArray(expected));
+    EXPECT_THAT(changes, ElementsAreArray(expected));
 }
 
 TEST_F(RpsPins, AFailureAnywhereInAPulseTrainIsReported)
@@ -65,7 +53,7 @@ TEST_F(RpsPins, InputsAreReadByTheirPins)
     for (const auto &[levels, expected] : {std::pair<uint8_t, std::array<uint8_t, 3>>{0x0A, {1, 1, 1}},
                                            {0x14, {0, 0, 0}},
                                            {0x09, {0, 0, 1}}}) {
-        expander.registers[0] = levels;
+        expander.outside = levels;
         std::array<uint8_t, 3> got{};
         EXPECT_EQ(RPS_IsOtherPortTurnOn(&got[0]) | RPS_GetWarning(&got[1]) | RPS_Get6290Warning(2, &got[2]),
                   0U);
@@ -95,7 +83,7 @@ TEST_F(RpsPins, TheProtectLineIsHighOnlyDuringAnEepromTransfer)
     EXPECT_EQ(RPS_EEPROMWrite(5, 2, bytes), 0U);
     EXPECT_EQ(RPS_EEPROMRead(6, 1, bytes), 0U);
     EXPECT_EQ(bytes[0], 2);
-    EXPECT_THAT(expander.changes,
+    EXPECT_THAT(changes,
                 ElementsAre(Pair(_, 1), Pair(_, 0), Pair(_, 1), Pair(_, 0), Pair(_, 1), Pair(_, 0)));
 }
 

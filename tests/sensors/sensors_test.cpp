@@ -88,10 +88,10 @@ TEST_F(Sensors, TheMainSensorGivesItsRegisterBytes)
     EXPECT_EQ(reading(LM74_GetTempHighLimit, "lm74"), 0x50);
     EXPECT_EQ(reading(LM74_GetTempLowLimit, "lm74"), -5);
 
-    LM74_DumpReg("lm74");
+    EXPECT_EQ(LM74_DumpReg("lm74"), 0U);
     EXPECT_THAT(console(), AllOf(StartsWith("\r\n[00] a0\r\n[01] 00"), EndsWith("\r\n[3e] 00\r\n")));
     bus.transfer_fault.fail_after(1, 2);
-    LM74_DumpReg("lm74");
+    EXPECT_EQ(LM74_DumpReg("lm74"), 1U);
     EXPECT_EQ(console(), "\r\n[00] a0\r\nLM74_ReadReg 1 fail.\r\n");
 }
 
@@ -158,6 +158,7 @@ TEST_F(Sensors, AnAbsentOrFailingChipGivesNoReading)
     EXPECT_EQ(reading(LM75_GetTemperature, "lm75Slot1"), std::nullopt);
     EXPECT_EQ(reading(LM74_GetTemperature, "lm74"), std::nullopt);
     EXPECT_EQ(ADS7830_init("adsl7830"), 1U);
+    EXPECT_EQ(LM74_SetTempHighLimit("lm74", 80), 1U);  // not the processor bus's own code
     EXPECT_THAT(console(), StartsWith("\r\nLM74_ReadReg fail.\r\n\r\n FUNCTION[ADS7830_init]"));
 }
 

@@ -73,6 +73,7 @@ TEST_F(Signals, TheSeventeenthLedIsSwitchedButCannotBlink)
     BSPLED_SetLedMode(kRunLed, 2);
     board.time.sleep(150ms);
     EXPECT_TRUE(gpio.level(37));
+    EXPECT_EQ(g_u32BspLedMaxNum, 16U);
 }
 
 TEST_F(Signals, TheRunLedFollowsTheHostsTickOrTheKernel)

@@ -59,10 +59,11 @@ std::span<const uint8_t> receive(int port, std::span<uint8_t> buffer)
     return buffer.first(std::max(platform::read(port, buffer.data(), buffer.size()), 0));
 }
 
+/// A chunk takes seconds at 9600 bit/s, so the tasks run meanwhile.
 bool send(int port, std::span<const uint8_t> bytes)
 {
     while (!bytes.empty()) {
-        const int32_t sent = platform::write(port, bytes.data(), bytes.size());
+        const int32_t sent = platform::write_yielding(port, bytes.data(), bytes.size());
         if (sent <= 0) return false;
         bytes = bytes.subspan(sent);
     }

@@ -70,24 +70,22 @@ uint32_t LM74_SetTempRange(const char *pDevName, uint32_t ulExtended)
     const I2cChip chip = find_chip(pDevName);
     if (!chip) return kFailed;
     if (!chip.read_byte(kReadConfiguration)) return report_unreadable(kReadConfiguration);
-    return status_of(chip.write_byte(kWriteConfiguration, ulExtended != 0 ? kExtendedRange : 0) == kOk);
+    return chip.write_byte(kWriteConfiguration, ulExtended != 0 ? kExtendedRange : 0);
 }
 
-void LM74_DumpReg(const char *pDevName)
+uint32_t LM74_DumpReg(const char *pDevName)
 {
-    if (pDevName == nullptr) puts("\r\nInvalid device name.\r");
+    if (pDevName == nullptr) return fail_with_line("\r\nInvalid device name.\r");
     const I2cChip chip = find_chip(pDevName);
-    if (!chip) return;
+    if (!chip) return kFailed;
 
     for (uint32_t reg = 0; reg <= kLastDumped; ++reg) {
         const std::optional<uint8_t> value = chip.read_byte(reg);
-        if (!value) {
-            report_unreadable(reg);
-            return;
-        }
+        if (!value) return report_unreadable(reg);
         printf("\r\n[%02x] %02x", reg, *value);
     }
     puts("\r");
+    return kOk;
 }
 
 uint32_t LM74_ReadReg(uint32_t u32DevId, uint32_t u32Reg, uint8_t *pucData, uint32_t u32Len)

@@ -35,7 +35,7 @@ uint32_t read_hundredths(const char *name, uint32_t reg, int unused_bits, int *o
 uint32_t write_limit(const char *name, uint32_t reg, int hundredths)
 {
     const uint32_t steps = as_unsigned(hundredths / kHundredthsPerLimitStep);
-    return status_of(find_chip(name).write_word(reg, low_half(steps << kLimitShift)) == kOk);
+    return find_chip(name).write_word(reg, low_half(steps << kLimitShift));
 }
 
 }  // namespace

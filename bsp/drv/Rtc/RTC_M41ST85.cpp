@@ -1,11 +1,10 @@
-#include "bsp/i2c.h"
+#include "bsp/drv/i2c_bus/i2c_chip.hpp"
 #include "bsp/rtc.h"
-#include "bsp/support/bits.hpp"
 #include "bsp/support/console.hpp"
 
 using namespace bsp;
 
-uint32_t g_u32RtcDevId = 0xFFFFFFFF;
+uint32_t g_u32RtcDevId = I2cChip::kNone;
 St85TimeBIN rtc_LastPowerDownTime = {};
 uint32_t g_bspRtcDebug = 0;
 uint32_t g_uiRtcSetDefaultTimeCounter = 0;
@@ -20,16 +19,20 @@ constexpr uint32_t kBatteryLowBit = 4;
 constexpr St85TimeBIN kDefaultTime{.cHour = 17, .cDayOfWeek = 1, .cDayOfMonth = 13, .cMonth = 8, .cYear = 7};
 constexpr const char *kDayNames[] = {"MON", "TUE", "WED", "THU", "FRI", "SAT", "SUN"};
 
-bool resume_updates()
+I2cChip chip()
 {
-    constexpr uint8_t kCleared = 0;
-    return RTC_WriteI2C(kAlarmHour, &kCleared, 1) == kOk;
+    return I2cChip(g_u32RtcDevId);
+}
+
+uint32_t resume_updates()
+{
+    return chip().write_byte(kAlarmHour, 0);
 }
 
 uint32_t write_time(const St85Time &time)
 {
-    const bool written = I2CBUS_ApiWrite(g_u32RtcDevId, kTimeRegisters, &time, sizeof time) == kOk;
-    return status_of(resume_updates() && written);
+    const uint32_t result = chip().write(kTimeRegisters, &time, sizeof time);
+    return result | resume_updates();
 }
 
 void print_time(const St85TimeBIN &time)
@@ -42,12 +45,12 @@ void print_time(const St85TimeBIN &time)
 
 uint32_t RTC_ReadI2C(uint32_t u32Reg, uint8_t *pucData, uint32_t u32Len)
 {
-    return pucData == nullptr ? kFailed : I2CBUS_ApiRead(g_u32RtcDevId, u32Reg, pucData, u32Len);
+    return chip().read(u32Reg, pucData, u32Len);
 }
 
 uint32_t RTC_WriteI2C(uint32_t u32Reg, const uint8_t *pucData, uint32_t u32Len)
 {
-    return pucData == nullptr ? kFailed : I2CBUS_ApiWrite(g_u32RtcDevId, u32Reg, pucData, u32Len);
+    return chip().write(u32Reg, pucData, u32Len);
 }
 
 uint32_t RTC_Init(uint32_t u32DevId)
@@ -70,7 +73,7 @@ uint32_t RTC_GetTime(St85TimeBIN *pTime)
     if (pTime == nullptr) return kFailed;
 
     St85Time registers{};
-    if (I2CBUS_ApiRead(g_u32RtcDevId, kTimeRegisters, &registers, sizeof registers) != kOk) {
+    if (chip().read(kTimeRegisters, &registers, sizeof registers) != kOk) {
         if (g_bspRtcDebug != 0) puts("\r\nFail to get time from RTC\r");
         return kFailed;
     }
@@ -101,10 +104,9 @@ void RTC_SetDefaultTime()
 
 uint32_t RTC_GetBatteryVoltage(uint32_t *pulStatus)
 {
-    uint8_t flags = 0;
-    if (pulStatus == nullptr || RTC_ReadI2C(kFlags, &flags, 1) != kOk) return kFailed;
-    *pulStatus = has_bit(flags, kBatteryLowBit) ? 1 : 0;
-    return kOk;
+    if (pulStatus == nullptr) return kFailed;
+    const auto flags = chip().read_byte(kFlags);
+    return flags ? deliver(pulStatus, has_bit(*flags, kBatteryLowBit)) : kFailed;
 }
 
 void RTC_ShowTime()
@@ -117,14 +119,13 @@ void RTC_ShowTime()
         printf("\r\nRead RTC FAIL");
     }
 
-    uint8_t value = 0;
-    if (RTC_ReadI2C(kFlags, &value, 1) == kOk) {
-        printf("\r\nThe FLAG = 0x%02x", value);
+    if (const auto flags = chip().read_byte(kFlags)) {
+        printf("\r\nThe FLAG = 0x%02x", *flags);
     } else {
         printf("\r\nRead RTC Flag FAIL");
     }
-    if (RTC_ReadI2C(kAlarmHour, &value, 1) == kOk) {
-        printf("\r\nThe AI Hour 0x%02x\r\n", value);
+    if (const auto alarm_hour = chip().read_byte(kAlarmHour)) {
+        printf("\r\nThe AI Hour 0x%02x\r\n", *alarm_hour);
     } else {
         puts("\r\nThe AI Hour Read FAIL\r");
     }

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <iterator>
 
 #include "bsp/drv/i2c_bus/i2c_chip.hpp"
@@ -8,10 +9,10 @@ using namespace bsp;
 
 namespace {
 
-/// A rail, at the position of its channel number.
 struct ADS7830_CHL_BIT {
     const char *name;
-    uint8_t cmdchl;
+    uint8_t chl;     // the callers' channel number
+    uint8_t cmdchl;  // the converter's code for it
 
     // The voltage divider before the input.
     float whole = 1;
@@ -19,8 +20,8 @@ struct ADS7830_CHL_BIT {
 };
 
 constexpr ADS7830_CHL_BIT ads7830_chlbit_map[] = {
-    {"1.5V CHL", 0}, {"1.2V CHL", 4},          {"1.0V CHL", 1},       {"1.8V CHL", 5},
-    {"0.0V CHL", 2}, {"5.0V CHL", 6, 151, 51}, {"2.5V CHL", 3, 2, 1}, {"3.3V CHL", 7, 2, 1},
+    {"1.5V CHL", 0, 0}, {"1.2V CHL", 1, 4},          {"1.0V CHL", 2, 1},       {"1.8V CHL", 3, 5},
+    {"0.0V CHL", 4, 2}, {"5.0V CHL", 5, 6, 151, 51}, {"2.5V CHL", 6, 3, 2, 1}, {"3.3V CHL", 7, 7, 2, 1},
 };
 constexpr int32_t kChannels = std::size(ads7830_chlbit_map);
 
@@ -68,12 +69,13 @@ uint32_t ADS7830_voltage_get(const char *pDevName, int32_t lChannel, float *pfVo
     const I2cChip chip = find_chip(pDevName);
     if (!chip) return kFailed;
 
-    const ADS7830_CHL_BIT &rail = ads7830_chlbit_map[lChannel];
-    const std::optional<uint8_t> steps = sample(chip, rail);
+    const ADS7830_CHL_BIT *rail = std::ranges::find(ads7830_chlbit_map, lChannel, &ADS7830_CHL_BIT::chl);
+    if (rail == std::end(ads7830_chlbit_map)) return fail_with_line("NO CHL IN ADS7830 CHL  BIT MAP ");
+    const std::optional<uint8_t> steps = sample(chip, *rail);
     if (!steps) return report_error();
 
     const float centivolts = static_cast<float>(*steps) * kReferenceCentivolts / kFullScale;
-    return deliver(pfVolts, centivolts * rail.whole / rail.tapped / 100);
+    return deliver(pfVolts, centivolts * rail->whole / rail->tapped / 100);
 }
 
 uint32_t ADS7830_voltage_get_all()
@@ -84,8 +86,8 @@ uint32_t ADS7830_voltage_get_all()
     }
 
     puts("\r\n MAIN BOARD VOLTAGE:\r");
-    for (int32_t channel = 0; channel < kChannels; ++channel) {
-        printf("\r\n %s = %fV\r\n", ads7830_chlbit_map[channel].name, volts[channel]);
+    for (const ADS7830_CHL_BIT &rail : ads7830_chlbit_map) {
+        printf("\r\n %s = %fV\r\n", rail.name, volts[rail.chl]);
     }
     return kOk;
 }

@@ -58,7 +58,7 @@ uint32_t ADT7481_Enable(const char *pDevName)
     result |= chip.read(kStatus2, &stale_alarms, 1);
     result |= chip.write_byte(kWriteConfiguration, row->cfgCmd);
     result |= chip.write_byte(kWriteConversionRate, row->converrateCmd);
-    return status_of(result == kOk);
+    return result;
 }
 
 uint32_t ADT7481_Disable(const char *pDevName)
@@ -67,7 +67,7 @@ uint32_t ADT7481_Disable(const char *pDevName)
     if (row == nullptr) return kFailed;
 
     const uint8_t diode = row->cfgCmd == kSelectSecondDiode ? kSelectSecondDiode : 0;
-    return status_of(find_chip(pDevName).write_byte(kWriteConfiguration, kStandby | diode) == kOk);
+    return find_chip(pDevName).write_byte(kWriteConfiguration, kStandby | diode);
 }
 
 uint32_t ADT7481_GetRemoteStat(const char *pDevName, uint8_t *pucStatus)
@@ -125,7 +125,7 @@ uint32_t ADT7481_SetTempLimit(const char *pDevName, int high, int low)
     result |= chip.write_byte(kWriteHighLimit, static_cast<uint8_t>(high / 100));
     result |= chip.write_byte(kWriteLowLimit, static_cast<uint8_t>(low / 100));
     result |= ADT7481_Enable(pDevName);
-    return status_of(result == kOk);
+    return result;
 }
 
 uint32_t ADT7481_RegReadByte(uint32_t u32DevId, uint32_t u32Reg, uint8_t *pucData)

@@ -24,10 +24,10 @@ std::optional<I2cChip> chip_of(uint32_t key)
     return I2cChip(row->u32DevId);
 }
 
-uint32_t report_transfer(uint32_t bus_result, uint32_t length, uint32_t &transferred)
+uint32_t report_transfer(uint32_t result, uint32_t length, uint32_t &transferred)
 {
-    transferred = bus_result == kOk ? length : 0;
-    return status_of(bus_result == kOk);
+    transferred = result == kOk ? length : 0;
+    return result;
 }
 
 }  // namespace

@@ -31,14 +31,24 @@ public:
     explicit operator bool() const { return id_ != kNone; }
     [[nodiscard]] uint32_t id() const { return id_; }
 
-    /// These give the bus's result, or 1 for NULL.
-    uint32_t read(uint32_t reg, void *bytes, uint32_t count) const
+    /// These two give the back-end's own code for a failure, which need not be 1; and 1 for NULL.
+    uint32_t bus_read(uint32_t reg, void *bytes, uint32_t count) const
     {
         return bytes == nullptr ? kFailed : I2CBUS_ApiRead(id_, reg, bytes, count);
     }
-    uint32_t write(uint32_t reg, const void *bytes, uint32_t count) const
+    uint32_t bus_write(uint32_t reg, const void *bytes, uint32_t count) const
     {
         return bytes == nullptr ? kFailed : I2CBUS_ApiWrite(id_, reg, bytes, count);
+    }
+
+    /// These give 0 or 1.
+    uint32_t read(uint32_t reg, void *bytes, uint32_t count) const
+    {
+        return status_of(bus_read(reg, bytes, count) == kOk);
+    }
+    uint32_t write(uint32_t reg, const void *bytes, uint32_t count) const
+    {
+        return status_of(bus_write(reg, bytes, count) == kOk);
     }
     uint32_t write_byte(uint32_t reg, uint8_t value) const { return write(reg, &value, 1); }
 

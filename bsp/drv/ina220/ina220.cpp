@@ -51,7 +51,7 @@ uint32_t INA220_Init(const char *pDevName)
 
 uint32_t INA220_SetCalibration(const char *pDevName, uint16_t u16Calibration)
 {
-    return status_of(find_chip(pDevName).write_word(kCalibration, u16Calibration) == kOk);
+    return find_chip(pDevName).write_word(kCalibration, u16Calibration);
 }
 
 uint32_t INA220_GetCalibration(const char *pDevName, uint16_t *pu16Calibration)

@@ -7,6 +7,9 @@
 #include "bsp/led.h"
 #include "bsp/os.h"
 
+BSPLED_LightCtrl g_pstBspLedList[16] = {};
+uint32_t g_u32BspLedMaxNum = 0;
+
 namespace {
 
 enum Mode : uint32_t { kOn, kOff, kFastBlink, kSlowBlink };
@@ -14,12 +17,9 @@ enum Mode : uint32_t { kOn, kOff, kFastBlink, kSlowBlink };
 constexpr const char *kTaskName = "ledtaskname";
 constexpr uint32_t kPassMs = 10;
 
-BSPLED_LightCtrl g_pstBspLedList[16] = {};
-uint32_t g_u32BspLedMaxNum = 0;
-
 std::span<BSPLED_LightCtrl> remembered()
 {
-    return {g_pstBspLedList, g_u32BspLedMaxNum};
+    return {g_pstBspLedList, std::min<size_t>(g_u32BspLedMaxNum, std::size(g_pstBspLedList))};
 }
 
 void remember(uint32_t number, uint32_t mode)

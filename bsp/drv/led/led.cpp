@@ -13,6 +13,7 @@ namespace {
 
 constexpr uint32_t kMethodMask = 0xFF000000;
 constexpr uint32_t kInvalidMethod = 0xFF000000;
+constexpr uint32_t kRunLed = 0x01000000;
 constexpr uint32_t kTestMode = 0;
 constexpr uint32_t kNormalMode = 1;
 
@@ -39,7 +40,7 @@ ST_LED_RUN_CTRL_STATE g_stBspLedCtrlState = {
     .u32TrunCounter = 0,
     .u32FreqCounter = 12,
     .u32RunState = 1,
-    .u32RunFlag = 0x01000000,
+    .u32RunFlag = kRunLed,
     .u32DftFlag = kNormalMode,
 };
 
@@ -126,5 +127,5 @@ void BSPLDE_SetRunLedMode(uint32_t lightmode)
         return;
     }
     flag.close();
-    if (lightmode != kByKernel) BSPLED_CtrlLed(g_stBspLedCtrlState.u32RunFlag, lightmode == kOn ? 1 : 0);
+    if (lightmode != kByKernel) BSPLED_CtrlLed(kRunLed, lightmode == kOn ? 1 : 0);
 }

@@ -60,7 +60,7 @@ uint32_t BSPSMS_GetPowerVersion(uint32_t ulPowerIndex, char *pcVersion)
     char name[20] = {};
     judged(sprintf_s(name, sizeof name, "eeprompower%d", static_cast<int>(ulPowerIndex + 1)), "sprintf_s");
     const I2cChip eeprom = I2cChip::find(name, "\r\nGet PCH Device FAIL");
-    return status_of(eeprom && eeprom.read(0, pcVersion, kVersionBytes) == kOk);
+    return eeprom.read(0, pcVersion, kVersionBytes);
 }
 
 uint32_t BSPSMSCMD_GetPowerInfo(uint8_t *pucRegA1, uint8_t *pucRegA2)
@@ -87,7 +87,7 @@ uint32_t BSPSMSCMD_IsMixPowerLowVoltage(uint32_t ulPowerIndex, uint32_t *pulLow)
 
 uint32_t BSPSMS_GetPower(uint32_t *pulPower)
 {
-    return status_of(INA220_GetPower(kMonitor, pulPower) == kOk);
+    return INA220_GetPower(kMonitor, pulPower);
 }
 
 uint32_t BSPSMS_GetVoltage_QN909S(uint32_t *pulVoltage)

@@ -51,7 +51,7 @@ uint32_t RPS_Write(const uint8_t *pucData, uint32_t u32Len)
 {
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
         mark_write(true);
-        const uint32_t result = I2cChip(g_u32RPSIicDevId).write(0, pucData, u32Len);
+        const uint32_t result = I2cChip(g_u32RPSIicDevId).bus_write(0, pucData, u32Len);
         mark_write(false);
         if (result == kOk) return kOk;
 
@@ -65,7 +65,7 @@ uint32_t RPS_Read(uint8_t *pucData, uint32_t u32Len)
 {
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
         cpld::via_table.set(kTransferActive, true);
-        const uint32_t result = I2cChip(g_u32RPSIicDevId).read(0, pucData, u32Len);
+        const uint32_t result = I2cChip(g_u32RPSIicDevId).bus_read(0, pucData, u32Len);
         cpld::via_table.set(kTransferActive, false);
         if (result == kOk) return kOk;
 

@@ -4,7 +4,6 @@
 #include "bsp/drv/i2c_bus/i2c_chip.hpp"
 #include "bsp/drv/rps/debug.hpp"
 #include "bsp/os.h"
-#include "bsp/support/scope_exit.hpp"
 
 using namespace bsp;
 using namespace bsp::rps;
@@ -74,12 +73,17 @@ template <typename Transfer>
 uint32_t with_eeprom(uint32_t offset, uint32_t length, Transfer transfer, Place at = Place::here())
 {
     RPS_SetEepromProtect(1);
-    const ScopeExit release([] { RPS_SetEepromProtect(0); });
-
     const I2cChip eeprom = I2cChip::find("eepromrps");
-    if (!eeprom) return pin_debug("\r\n[%s] Can't get RPS EEPROM IIC device ID", at.function);
+    if (!eeprom) {
+        pin_debug("\r\n[%s] Can't get RPS EEPROM IIC device ID", at.function);
+        RPS_SetEepromProtect(0);
+        return kFailed;
+    }
+
     pin_debug("\r\n[%s]u32DevId = %u, u32Offset = %u, u32Len = %u", at.function, eeprom.id(), offset, length);
-    return transfer(eeprom) == kOk ? kOk : pin_debug("\r\n[%s] Get EEPROM data by IIC fail", at.function);
+    const uint32_t result = transfer(eeprom);
+    RPS_SetEepromProtect(0);
+    return result == kOk ? kOk : pin_debug("\r\n[%s] Get EEPROM data by IIC fail", at.function);
 }
 
 }  // namespace
@@ -158,15 +162,14 @@ uint32_t RPS_UpdateMPUPowerStatusToRPS_Old(uint8_t ucStatus)
 
 uint32_t RPS_IsOtherPortTurnOn(uint8_t *pucStatus)
 {
+    constexpr const char *kAllFailed = "\r\n[RPS_IsOtherPortTurnOn] Get RPS All port power status fail";
+    constexpr const char *kOwnFailed = "\r\n[RPS_IsOtherPortTurnOn] Get RPS Own port power status fail";
+    if (pucStatus == nullptr) return kFailed;
+
     uint8_t all = 0;
     uint8_t own = 0;
-    if (pucStatus == nullptr ||
-        read_pin(kAllPortsPower, &all, "\r\n[RPS_IsOtherPortTurnOn] Get RPS All port power status fail") !=
-            kOk ||
-        read_pin(kOwnPortPower, &own, "\r\n[RPS_IsOtherPortTurnOn] Get RPS Own port power status fail") !=
-            kOk) {
-        return kFailed;
-    }
+    if (read_pin(kAllPortsPower, &all, kAllFailed) != kOk) return kFailed;
+    if (read_pin(kOwnPortPower, &own, kOwnFailed) != kOk) return kFailed;
     return deliver(pucStatus, all == 0 && own == 0);
 }
 

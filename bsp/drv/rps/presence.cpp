@@ -1,12 +1,12 @@
 // What the CPLD knows about the supply.
 #include "bsp/drv/cpld/access.hpp"
+#include "bsp/drv/i2c_bus/i2c_chip.hpp"
 #include "bsp/drv/rps/debug.hpp"
-#include "bsp/i2c.h"
 
 using namespace bsp;
 using namespace bsp::rps;
 
-uint32_t g_u32RPSIicDevId = 0xFFFFFFFF;
+uint32_t g_u32RPSIicDevId = I2cChip::kNone;
 RPS_ISR_PRESENT_HOOK g_pfRPSIsrPresent = nullptr;
 uint8_t g_ucRPSIntTest = 0;
 uint32_t g_u32RPSDbgSwitch = 0;

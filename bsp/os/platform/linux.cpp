@@ -122,7 +122,10 @@ bool wait_for_input(std::span<Watch> watches)
         highest = std::max(highest, watch.descriptor);
     }
     fd_set exceptions = readable;
-    if (select(highest + 1, &readable, nullptr, &exceptions, nullptr) < 0) return false;
+    npth_unprotect();
+    const int ready = select(highest + 1, &readable, nullptr, &exceptions, nullptr);
+    npth_protect();
+    if (ready < 0) return false;
 
     for (Watch &watch : watches) {
         watch.readable = FD_ISSET(watch.descriptor, &readable);

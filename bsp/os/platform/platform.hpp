@@ -41,7 +41,8 @@ struct Watch {
     bool exception = false;
 };
 
-/// Waits without limit until a descriptor is readable or has an exception, and marks all that are.
+/// Waits without limit until a descriptor is readable or has an exception, and marks all that are. Other
+/// threads run meanwhile.
 bool wait_for_input(std::span<Watch> watches);
 
 // Register windows. Each access is a single bus cycle that moves the bytes as they lie in the window.

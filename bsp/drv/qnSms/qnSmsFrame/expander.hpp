@@ -20,7 +20,7 @@ public:
 
     uint32_t read(uint32_t reg, uint8_t *bytes, uint32_t count) const
     {
-        return chip_.read(reg, bytes, count) == kOk ? kOk : chip_.read(reg, bytes, count);
+        return chip_.read(reg, bytes, count) == kOk ? kOk : chip_.bus_read(reg, bytes, count);
     }
 
     [[nodiscard]] bool write(uint32_t reg, const uint8_t *bytes, uint32_t count) const
