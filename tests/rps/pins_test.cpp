@@ -83,8 +83,7 @@ TEST_F(RpsPins, TheProtectLineIsHighOnlyDuringAnEepromTransfer)
     EXPECT_EQ(RPS_EEPROMWrite(5, 2, bytes), 0U);
     EXPECT_EQ(RPS_EEPROMRead(6, 1, bytes), 0U);
     EXPECT_EQ(bytes[0], 2);
-    EXPECT_THAT(changes,
-                ElementsAre(Pair(_, 1), Pair(_, 0), Pair(_, 1), Pair(_, 0), Pair(_, 1), Pair(_, 0)));
+    EXPECT_THAT(changes, ElementsAre(Pair(_, 1), Pair(_, 0), Pair(_, 1), Pair(_, 0), Pair(_, 1), Pair(_, 0)));
 }
 
 }  // namespace

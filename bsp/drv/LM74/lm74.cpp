@@ -35,7 +35,10 @@ uint32_t read_signed(const char *name, uint32_t reg, int32_t *output)
     if (!chip) return kFailed;
 
     const std::optional<uint8_t> value = chip.read_byte(reg);
-    return value ? deliver(output, static_cast<int8_t>(*value)) : fail_with_line("\r\nLM74_ReadReg fail.\r");
+    if (!value) return fail_with_line("\r\nLM74_ReadReg fail.\r");
+    // NOLINTNEXTLINE(bugprone-signed-char-misuse): the byte is a signed number, not a character
+    *output = static_cast<int8_t>(*value);
+    return kOk;
 }
 
 }  // namespace
