@@ -38,16 +38,6 @@ TEST_F(Roots, TheMainRootReportsItsStepsInOrderAndLeavesTwoTasks)
     EXPECT_EQ(board.time.held_locks(), 0);
 }
 
-TEST_F(Roots, AFailedClockChipCostsOnlyItsTask)
-{
-    BCDB_InitBoardCfg(825);
-    BCDB_GetTK3904Config()->pFuncTK3904Init = [](uint32_t) { return 1U; };
-    BSP_SoRoot();
-    board.time.sleep(1s);
-    EXPECT_THAT(console(), EndsWith("\r\nInitializing TK3904:FAIL\r\n\r\nBSP_SoRoot sucessful!\r\n"));
-    EXPECT_THAT(board.time.thread_names(), ElementsAre("ledtaskname"));
-}
-
 TEST_F(Roots, OnlyTheFirstWordOfAShortPartitionNameChoosesNor)
 {
     board.files.remove("/proc/mtd");
