@@ -69,15 +69,18 @@ uint32_t TK3904_Init_OneStep(uint32_t u32tk3904type)
     const uint32_t data_size = TK3904_File_GetSize(kDataImage);
     if (program_size == 0 || data_size == 0) return give_up("Get file len fail\r\n");
 
-    const Image program(kProgramImage, program_size);
-    if (!program.opened()) return give_up("Open file imem fail\r\n");
-    if (program.bytes() == nullptr) return give_up("Mmap file imem fail\r\n");
-    const Image data(kDataImage, data_size);
-    if (!data.opened()) return give_up("Open file dmem fail\r\n");
-    if (data.bytes() == nullptr) return give_up("Mmap file dmem fail\r\n");
+    uint32_t result = kOk;
+    {  // the images are needed only for the load
+        const Image program(kProgramImage, program_size);
+        if (!program.opened()) return give_up("Open file imem fail\r\n");
+        if (program.bytes() == nullptr) return give_up("Mmap file imem fail\r\n");
+        const Image data(kDataImage, data_size);
+        if (!data.opened()) return give_up("Open file dmem fail\r\n");
+        if (data.bytes() == nullptr) return give_up("Mmap file dmem fail\r\n");
 
-    const uint32_t result =
-        TK3904_SOC_Init(program.bytes(), program_size, data.bytes(), data_size, 0, kThisBoard, TK3904_TYPEA);
+        result = TK3904_SOC_Init(program.bytes(), program_size, data.bytes(), data_size, 0, kThisBoard,
+                                 TK3904_TYPEA);
+    }
     TK3904CMD_Init();
     return result;
 }

@@ -7,8 +7,6 @@ using namespace bsp::tk3904;
 
 namespace {
 
-constexpr uint32_t kT0BOutputs = 4;
-
 constexpr Field kPulseSource{0x209, 0, 1};
 constexpr Field kPulseLock{0x230, 3, 5};
 constexpr Field kPulseSetUp{0x232, 0, 14};  // one for each pulse
@@ -17,6 +15,15 @@ constexpr Field kPulse2kHzMode{0x52FF, 5, 7};
 constexpr Field kBilockHeadOptions{0x5103, 4, 6};
 constexpr Field kMasterSlaveMode{0x220, 0, 1};
 constexpr Field kClockDelay{0x20, 0, 8};  // in a T0's block
+constexpr Field kT0ASingleEndedOff{0x409, 4, 5};
+constexpr Field kT0ADifferentialOff{0x409, 2, 3};
+
+/// One output's share of a field that has `width` bits for each.
+constexpr Field bits_of_output(Field all, uint32_t output, uint32_t width)
+{
+    const uint32_t first = all.first + width * output;
+    return {all.reg, first, first + width - 1};
+}
 
 /// An analogue output is on while all its bits are 0.
 uint32_t switch_analogue(Field off_bits, uint32_t on, uint32_t chip_type)
@@ -96,23 +103,23 @@ uint32_t TK3904_MS_SetWorkMode(uint32_t ulMsWorkMode, uint32_t ulTk3904Type)
 
 uint32_t TK3904_T0A_AnaSingleOutput(uint32_t ulSwitch, uint32_t ulTk3904Type)
 {
-    return switch_analogue({0x409, 4, 5}, ulSwitch, ulTk3904Type);
+    return switch_analogue(kT0ASingleEndedOff, ulSwitch, ulTk3904Type);
 }
 
 uint32_t TK3904_T0A_AnaDiffOutput(uint32_t ulT0AAnaDiffChn, uint32_t ulSwitch, uint32_t ulTk3904Type)
 {
     if (ulT0AAnaDiffChn > 1) return kOutOfRange;
-    return switch_analogue(flag(0x409, 2 + ulT0AAnaDiffChn), ulSwitch, ulTk3904Type);
+    return switch_analogue(bits_of_output(kT0ADifferentialOff, ulT0AAnaDiffChn, 1), ulSwitch, ulTk3904Type);
 }
 
 uint32_t TK3904_TOB_AnaSingleOutput(uint32_t ulT0BAnaSingChn, uint32_t ulSwitch, uint32_t ulTk3904Type)
 {
     if (ulT0BAnaSingChn >= kT0BOutputs) return kOutOfRange;
-    return switch_analogue({0x446, 2 * ulT0BAnaSingChn, 2 * ulT0BAnaSingChn + 1}, ulSwitch, ulTk3904Type);
+    return switch_analogue(bits_of_output(kT0BSingleEndedOff, ulT0BAnaSingChn, 2), ulSwitch, ulTk3904Type);
 }
 
 uint32_t TK3904_T0B_AnaDiffOutput(uint32_t ulT0BAnaDiffChn, uint32_t ulSwitch, uint32_t ulTk3904Type)
 {
     if (ulT0BAnaDiffChn >= kT0BOutputs) return kOutOfRange;
-    return switch_analogue(flag(0x412, 4 + ulT0BAnaDiffChn), ulSwitch, ulTk3904Type);
+    return switch_analogue(bits_of_output(kT0BDifferentialOff, ulT0BAnaDiffChn, 1), ulSwitch, ulTk3904Type);
 }

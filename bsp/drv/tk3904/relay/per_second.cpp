@@ -4,12 +4,12 @@
 
 #include "bsp/clk/dfx_steps.h"
 #include "bsp/clk/engine.h"
+#include "bsp/drv/tk3904/registers.hpp"
 #include "bsp/drv/tk3904/relay/registers.hpp"
 #include "bsp/phy/88e1548_ptp.h"
 #include "bsp/support/bits.hpp"
 #include "bsp/support/byte_order.hpp"
 #include "bsp/support/status.hpp"
-#include "bsp/tk3904/access.h"
 #include "bsp/tk3904/relay.h"
 
 using namespace bsp;
@@ -102,16 +102,14 @@ void TK3904_TOD_SecondProcess(void)
 
 uint32_t TK3904_T0B_SckOut_SecondProcess(void)
 {
-    constexpr uint32_t kT0BOutputs = 0x446;  // two bits for each slot
-    constexpr uint32_t kSlots = 4;
     constexpr uint32_t kOutputOff = 3;
 
     uint8_t slot_bits = 0;
     relay::read_cpld(relay::kSlotBits, slot_bits);
 
     uint32_t outputs = 0;
-    for (uint32_t slot = 0; slot < kSlots; ++slot) {
+    for (uint32_t slot = 0; slot < tk3904::kT0BOutputs; ++slot) {
         if (has_bit(slot_bits, slot)) outputs |= kOutputOff << 2 * slot;
     }
-    return TK3904_REG_Write(kT0BOutputs, low_half(outputs), 0, 2 * kSlots - 1, TK3904_TYPEA);
+    return tk3904::write_field(tk3904::kT0BSingleEndedOff, outputs);
 }
