@@ -235,7 +235,8 @@ uint32_t TK3904_I2C_LocGet(uint32_t /*ulLocInd*/, uint32_t /*ulLocHis*/, uint32_
 uint32_t TK3904_REFSRC_LocGet(uint32_t ulRefSrc, uint32_t /*ulLocInd*/, uint32_t /*ulLocHis*/,
                               uint32_t ulTk3904Type)
 {
-    if (ulRefSrc > T0A_FP || ulRefSrc == OSC_MASTER_CLK || ulRefSrc == OSC_SLAVE_CLK) return kOutOfRange;
+    if (ulRefSrc >= TK3904_REFSRC_MAX || ulRefSrc == OSC_MASTER_CLK || ulRefSrc == OSC_SLAVE_CLK)
+        return kOutOfRange;
     const uint32_t block = monitor_of(ulRefSrc);
     return Sequence(ulTk3904Type).touch(kLoss + block).touch(kLossHistory + block).result();
 }

@@ -223,7 +223,7 @@ uint32_t TK3904_EXTTIME_ChannelSelectSet(uint32_t ulExttimeChnNum, uint32_t ulTk
 
 uint32_t TK3904_STG_ChannelSelectSet(uint32_t ulstgChnNum, uint32_t ulTk3904Type)
 {
-    if (ulstgChnNum > T0A_FP) return kOutOfRange;
+    if (ulstgChnNum >= TK3904_REFSRC_MAX) return kOutOfRange;
     return Sequence(ulTk3904Type).write(kT0ASource, ulstgChnNum).result();
 }
 

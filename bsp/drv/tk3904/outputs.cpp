@@ -39,7 +39,7 @@ uint32_t TK3904_FP_ModeSet(uint32_t ulTk3904Type)
 {
     Sequence chip(ulTk3904Type);
     chip.write(kPulseSource, 2).write({0x230, 14, 15}, 0);
-    for (uint32_t pulse = 0; pulse < kFramePulses; ++pulse) chip.write(kPulseSetUp + pulse, 0x5604);
+    for (uint32_t pulse = FP0; pulse < FP_NUM; ++pulse) chip.write(kPulseSetUp + pulse, 0x5604);
     return chip.write(flag(0x214, 3), 1).result();
 }
 
@@ -64,7 +64,7 @@ uint32_t TK3904_FP_2K1ppsSet(uint32_t ulTk3904Type)
 
 uint32_t TK3904_FP_Output(uint32_t ulFPChn, uint32_t ulSwitch, uint32_t ulTk3904Type)
 {
-    if (ulSwitch > 1 || ulFPChn >= kFramePulses) return kOutOfRange;
+    if (ulSwitch > 1 || ulFPChn >= FP_NUM) return kOutOfRange;
     return Sequence(ulTk3904Type).write(kPulseEnable + ulFPChn, ulSwitch).result();
 }
 

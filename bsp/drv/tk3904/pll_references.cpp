@@ -36,7 +36,7 @@ constexpr Pll kPlls[] = {
 uint32_t select_reference(PLL_TYPE type, uint32_t reference, uint32_t row, uint32_t chip_type)
 {
     const Pll &pll = kPlls[type];
-    if (reference > T0A_FP || row >= pll.dividers.size()) return kOutOfRange;
+    if (reference >= TK3904_REFSRC_MAX || row >= pll.dividers.size()) return kOutOfRange;
     const auto &[first, second] = pll.dividers[row];
 
     uint32_t first_now = 0;

@@ -98,7 +98,7 @@ void switch_outputs_on(Sequence &steps, uint32_t type)
     steps.note(TK3904_T0A_AnaSingleOutput(kOn, type));
     steps.note(TK3904_TOB_AnaSingleOutput(0, kOn, type));
     steps.note(TK3904_T0B_AnaDiffOutput(0, kOn, type));
-    for (uint32_t pulse = 0; pulse < kFramePulses; ++pulse) steps.note(TK3904_FP_Output(pulse, kOn, type));
+    for (uint32_t pulse = FP0; pulse < FP_NUM; ++pulse) steps.note(TK3904_FP_Output(pulse, kOn, type));
     steps.note(TK3904_MS_SetWorkMode(TK3904_MS_WORK_MODE_MASTER, type));
 }
 

@@ -52,8 +52,6 @@ inline Sequence load_bilock_delay(uint32_t delay, uint32_t chip_type)
     return Sequence(chip_type).write(kDelay, delay).pulse(kLoad);
 }
 
-constexpr uint32_t kFramePulses = 9;
-
 // T0B's analogue outputs: two bits switch a single-ended one off, one bit a differential one.
 constexpr uint32_t kT0BOutputs = 4;
 constexpr Field kT0BSingleEndedOff{0x446, 0, 7};

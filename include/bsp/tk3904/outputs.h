@@ -11,6 +11,9 @@ BSP_BEGIN_DECLS
 
 typedef enum { TK3904_MS_WORK_MODE_MASTER = 1, TK3904_MS_WORK_MODE_SLAVE = 3 } TK3904_MS_WORK_MODE;
 
+/** The frame-pulse outputs. */
+typedef enum { FP0, FP1, FP2, FP3, FP4, FP5, FP6, FP7, FP8, FP_NUM } SYSCLKFP_NUM;
+
 /** Fixed set-ups: all nine pulses, their master/slave lock, the delay of pulse 0, the 2 kHz / 1 PPS mode. */
 BSP_API uint32_t TK3904_FP_ModeSet(uint32_t ulTk3904Type);
 BSP_API uint32_t TK3904_FP_MsLockSet(uint32_t ulTk3904Type);

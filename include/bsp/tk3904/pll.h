@@ -32,7 +32,8 @@ typedef enum {
     RTC_1PPS_CLK1,
     RTC_1PPS_CLK2,
     RTC_1PPS_CLK3,
-    T0A_FP
+    T0A_FP,
+    TK3904_REFSRC_MAX
 } REF_SRC_INDEX;
 
 /** A reference's nominal frequency in kHz, as a row of the divider tables. */
