@@ -140,6 +140,31 @@ TEST_F(Pieces, ADamagedTableWithARightCrcIsNotTrusted)
     }
 }
 
+TEST_F(Pieces, TheFirstWriteOverTwoDamagedTablesIsWholeOrAbsentAfterAPowerCut)
+{
+    constexpr uint32_t kFileSize = 0x48000;  // reaches into the second half of a copy
+    in_own_process([&] {
+        ASSERT_EQ(start_pieces(), 0U);
+        ASSERT_EQ(write_piece("a", {7}), 0U);
+        for (const uint32_t copy : {kMain, kBackup}) forge(copy, kCount, stored_words({257}));
+    });
+    const Bytes damaged = misc.peek(kMain, 2 * kCopySize);
+
+    for (const uint64_t in_mid_write : {1, 4}) {
+        misc.poke(kMain, damaged);
+        in_own_process([&] {
+            ASSERT_EQ(start_pieces(), 0U);
+            flash.cut_power_at(in_mid_write);
+            write_piece("new", pattern(kFileSize, 1));
+        });
+        in_own_process([&] {
+            ASSERT_EQ(start_pieces(), 0U);
+            const std::optional<Bytes> found = read_piece("new", kFileSize);
+            EXPECT_TRUE(!found || found == pattern(kFileSize, 1)) << "cut at " << in_mid_write;
+        });
+    }
+}
+
 TEST_F(Pieces, ATableDamagedInMemoryLeadsNowhereOutsideTheImage)
 {
     ASSERT_EQ(start_pieces(), 0U);

@@ -74,6 +74,8 @@ void salvage()
     Table &table = Table::of(g_pucPieceBuff);
     if (!table.sound(g_pucPieceBuff.size())) {
         table.format(g_ulPieceAddrMain, g_ulPieceAddrSpare, g_ulPieceSize);
+        // The next start would salvage a half-written main copy, unless it finds a good backup.
+        backup_is_bad = true;
         return;
     }
     stamp_and_pause();

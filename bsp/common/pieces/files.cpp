@@ -98,8 +98,10 @@ uint32_t remove_file(uint32_t index)
 
     std::memmove(&g_pucPieceBuff[offset], g_pucPieceBuff.data() + offset + size, end - offset - size);
     for (size_t i = index; i + 1 < files.size(); ++i) {
-        files[i] = files[i + 1];
-        files[i].ulPieceFileMemOffset = files[i].ulPieceFileMemOffset - size;
+        const PIECES_FILE_DES &next = files[i + 1];
+        std::ranges::copy(next.ulPieceFileName, files[i].ulPieceFileName);
+        files[i].ulPieceFileSize = next.ulPieceFileSize;
+        files[i].ulPieceFileMemOffset = next.ulPieceFileMemOffset - size;
     }
     files.back().ulUsedFlag = kFreed;
     open_table->head.ulPieceFileDesIndexNext = static_cast<uint32_t>(files.size() - 1);
