@@ -5,6 +5,8 @@
 #ifndef BSP_FACTORY_FLAG_H
 #define BSP_FACTORY_FLAG_H
 
+#include <time.h>
+
 #include "bsp/rtc.h"
 
 BSP_BEGIN_DECLS
@@ -71,6 +73,10 @@ BSP_API void BSP_SetFactoryFlag(void);
 
 /** @return the board's clock, taken as local standard time, in seconds since 1970; or 0xFFFFFFFF. */
 BSP_API uint32_t BSP_RTC_GetTime(void);
+
+/** Converts a time of the clock, with its days of the week and of the year, as standard time.
+ *  @return 0, or 1 for NULL. */
+BSP_API uint32_t RTC_ConvertSt85ToTm(const St85TimeBIN *pSt, struct tm *pTm);
 
 /** As RTC_LeapYear() and RTC_DayOfMonth(). */
 BSP_API int isLeapYear(int year);

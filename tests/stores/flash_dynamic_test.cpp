@@ -140,6 +140,7 @@ TEST_F(FlashDynamic, AReadErrorAtStartUpFormatsNothing)
     for (const uint64_t read : {0, 2}) {
         misc.fault_on(sim::Operation::kRead).fail_after(read);
         EXPECT_EQ(start(), 1U);
+        EXPECT_THAT(console(), EndsWith("\r\nFind Flash Dynamic ERROR\r\n"));
         EXPECT_EQ(load(2), Bytes{});
     }
     EXPECT_EQ(start(), 0U);

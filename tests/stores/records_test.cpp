@@ -72,6 +72,18 @@ TEST_F(FactoryFlag, IsSetOnceTheDelayAfterASuccessHasRunOut)
     EXPECT_EQ(hook_calls, 1);
 }
 
+TEST_F(FactoryFlag, TheCalendarTimeCountsLeapDaysAndStartsTheWeekOnSunday)
+{
+    tm calendar{};
+    ASSERT_EQ(RTC_ConvertSt85ToTm(&clock, &calendar), 0U);
+    EXPECT_THAT((std::array{calendar.tm_mon, calendar.tm_wday, calendar.tm_yday}), ElementsAre(2, 5, 60));
+
+    clock = {.cDayOfWeek = 7, .cDayOfMonth = 31, .cMonth = 12, .cYear = 23};
+    ASSERT_EQ(RTC_ConvertSt85ToTm(&clock, &calendar), 0U);
+    EXPECT_THAT((std::array{calendar.tm_mon, calendar.tm_wday, calendar.tm_yday}), ElementsAre(11, 0, 364));
+    EXPECT_EQ(RTC_ConvertSt85ToTm(nullptr, &calendar), 1U);
+}
+
 TEST_F(FactoryFlag, AFailingClockOrStoreIsReported)
 {
     ASSERT_EQ(BSP_SetDelayTime(1), 0U);

@@ -98,12 +98,11 @@ uint32_t FDY_InitFlashDyna(uint64_t u64StartOffset, uint32_t u32Size)
     g_u64FDYStartOffset = u64StartOffset;
     g_u32FDYAreaSize = u32Size;
 
-    const Health health = examine();
-    if (health == Health::kUnreadable) return kFailed;
-    if (health == Health::kWrong) {
+    if (const Health health = examine(); health != Health::kSound) {
         puts("\r\nFind Flash Dynamic ERROR\r");
         trace();
-        if (FDY_FormatFlashDynaWithoutFpga() != kOk) return kFailed;
+        // What could not be read may well be sound, so it is not formatted.
+        if (health == Health::kUnreadable || FDY_FormatFlashDynaWithoutFpga() != kOk) return kFailed;
     }
 
     if (g_semFDYDesc != nullptr || BSP_semBInit(&g_semFDYDesc, 1) == kOk) g_ulFDYInitOK = 1;

@@ -8,21 +8,24 @@ using namespace bsp;
 
 P_GET_TIME_HOOK g_pfnGetTime = nullptr;
 
-namespace {
-
-/// Leaves out the days of the week and of the year, which mktime() does not read.
-tm RTC_ConvertSt85ToTm(const St85TimeBIN &time)
+uint32_t RTC_ConvertSt85ToTm(const St85TimeBIN *pSt, struct tm *pTm)
 {
-    return {.tm_sec = time.cSecond,
-            .tm_min = time.cMin,
-            .tm_hour = time.cHour,
-            .tm_mday = time.cDayOfMonth,
-            .tm_mon = time.cMonth - 1,
-            .tm_year = time.cYear + 100,
-            .tm_isdst = 0};
-}
+    constexpr int kSunday = 7;
+    if (pSt == nullptr || pTm == nullptr) return kFailed;
 
-}  // namespace
+    const int year = 2000 + pSt->cYear;
+    *pTm = {.tm_sec = pSt->cSecond,
+            .tm_min = pSt->cMin,
+            .tm_hour = pSt->cHour,
+            .tm_mday = pSt->cDayOfMonth,
+            .tm_mon = pSt->cMonth - 1,
+            .tm_year = year - 1900,
+            .tm_wday = pSt->cDayOfWeek == kSunday ? 0 : pSt->cDayOfWeek,
+            .tm_yday = pSt->cDayOfMonth - 1,
+            .tm_isdst = 0};
+    for (int month = 1; month < pSt->cMonth; ++month) pTm->tm_yday += DayOfMonth(month, year);
+    return kOk;
+}
 
 void BSP_Set_GetTimeHook(P_GET_TIME_HOOK hook)
 {
@@ -36,7 +39,8 @@ uint32_t BSP_RTC_GetTime()
         printf("\r\n--+--BSP_RTC_GetTime Fail!");
         return kUnreadable;
     }
-    tm calendar = RTC_ConvertSt85ToTm(time);
+    tm calendar{};
+    RTC_ConvertSt85ToTm(&time, &calendar);
     return static_cast<uint32_t>(mktime(&calendar));
 }
 

@@ -17,6 +17,7 @@ namespace {
 
 constexpr uint8_t kSaltBytes = 8;
 constexpr uint8_t kKeyBytes = 32;
+constexpr uint32_t kRecordDigits = 2 * (kSaltBytes + kKeyBytes);
 constexpr uint32_t kIterations = 20000;
 constexpr uint32_t kEntropyWindowBytes = 64;
 
@@ -98,9 +99,13 @@ void Drv_encypt_pre(uint8_t *ucPasswd)
     uint8_t salt[kSaltBytes] = {};
     if (Drv_creat_salt(salt) != kOk) {
         puts("\nDrv_creat_salt fail");
-    } else if (ucPasswd != nullptr) {
-        Drv_DataCovertChar(salt, kSaltBytes, ucPasswd);
-        ucPasswd[2 * kSaltBytes] = '\0';
+        return;
+    }
+
+    uint8_t digits[2 * kSaltBytes];
+    Drv_DataCovertChar(salt, kSaltBytes, digits);
+    if (ucPasswd != nullptr && memcpy_s(ucPasswd, kRecordDigits, digits, sizeof digits) == 0) {
+        ucPasswd[sizeof digits] = '\0';
     }
 }
 
@@ -129,7 +134,6 @@ uint32_t Drv_pbk_sha256(const uint8_t *pucPasswd, uint32_t ulPasswdLen, const ui
 void Drv_encrypt_pbkdf2_password(const char *input, uint32_t len, char *output, uint32_t /*flag*/,
                                  const char *salt_input, uint32_t *cmp_len)
 {
-    constexpr uint32_t kRecordDigits = 2 * (kSaltBytes + kKeyBytes);
     if (cmp_len == nullptr || input == nullptr || output == nullptr || salt_input == nullptr) return;
     *cmp_len = 0;
 
@@ -141,8 +145,13 @@ void Drv_encrypt_pbkdf2_password(const char *input, uint32_t len, char *output, 
     Secret<uint8_t[kKeyBytes]> key;
     if (Drv_pbk_sha256(reinterpret_cast<const uint8_t *>(input), len, salt, key.value) != kOk) return;
 
-    std::memcpy(output, salt_digits, sizeof salt_digits);
-    Drv_DataCovertChar(key.value, kKeyBytes, reinterpret_cast<uint8_t *>(output) + sizeof salt_digits);
+    Secret<uint8_t[2 * kKeyBytes]> key_digits;
+    Drv_DataCovertChar(key.value, kKeyBytes, key_digits.value);
+    if (memcpy_s(output, kRecordDigits + 1, salt_digits, sizeof salt_digits) != 0 ||
+        memcpy_s(output + sizeof salt_digits, sizeof key_digits.value + 1, key_digits.value,
+                 sizeof key_digits.value) != 0) {
+        return;
+    }
     output[kRecordDigits] = '\0';
     *cmp_len = kRecordDigits;
 }
