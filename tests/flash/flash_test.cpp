@@ -37,14 +37,34 @@ TEST_F(FlashLayer, TheSpaceEndsAtARamDiskAndTakesTheLastEraseSize)
         "mtd4: 00100000 00020000 \"d\"\n";
     const FlashInfoData chips[] = {{.u64Flag = 1}, {.u64Flag = 1, .u64FlashSize = 5}, {}};
     ASSERT_EQ(FLASH_InitFlashModule(chips), 0U);
-    EXPECT_EQ(FLASH_GetFlashSize(), 0x100600000U);
+    EXPECT_EQ(FLASH_GetFlashSize(), 0x100700000U);
 
     FlashInfoData completed[3] = {};
     ASSERT_EQ(FLASH_GetFlashInfo(completed, 3), 2U);
-    EXPECT_EQ(completed[0].u64FlashSize, 0x80300000U);
+    EXPECT_EQ(completed[0].u64FlashSize, 0x80380000U);
     EXPECT_EQ(completed[1].u64FlashSize, 5U);
     EXPECT_EQ(completed[1].u32FlashBlockSize, 0x40000U);
     EXPECT_EQ(completed[1].u32FlashType, 2U);
+}
+
+TEST_F(FlashLayer, ALongPartitionNameKeepsItsPlaceButALongDeviceNameDoesNot)
+{
+    const std::string long_name = '"' + std::string(38, 'n') + '"';  // 40 characters
+    std::string &list = board.files.plain("/proc/mtd").content;
+    list = "dev: size erasesize name\nmtd5: 00100000 00020000 " + long_name + "\n";
+    list +=
+        "mtd6: 00100000 00020000 \"BOOT1\"\n"
+        "mtd0123456789012345678901234567: 00100000 00020000 \"long device\"\n"
+        "mtd0: 00600000 00020000 \"MISC\"\n";
+    start_flash();
+    EXPECT_EQ(FLASH_GetFlashSize(), 0x800000U);
+
+    const Bytes data = pattern(16, 1);
+    EXPECT_EQ(FLASH_WriteFlash(0x200000, data.data(), data.size()), 0U);
+    EXPECT_THAT(misc.writes, ElementsAre(Range{0, 16}));
+    EXPECT_EQ(misc.peek(0, 16), data);
+    EXPECT_THAT(flash[sim::Flash::kPieces].writes, IsEmpty());
+    EXPECT_THAT(flash[sim::Flash::kBoot1].writes, IsEmpty());
 }
 
 TEST_F(FlashLayer, NothingSucceedsOnAnEmptySpace)

@@ -38,7 +38,7 @@ TEST_F(Roots, TheMainRootReportsItsStepsInOrderAndLeavesTwoTasks)
     EXPECT_EQ(board.time.held_locks(), 0);
 }
 
-TEST_F(Roots, OnlyTheFirstWordOfAShortPartitionNameChoosesNor)
+TEST_F(Roots, OnlyTheFirst31CharactersOfAPartitionNamesFirstWordChooseNor)
 {
     board.files.remove("/proc/mtd");
     EXPECT_EQ(BSP_BootGetPieceFlashType(), 2U);
@@ -48,8 +48,9 @@ TEST_F(Roots, OnlyTheFirstWordOfAShortPartitionNameChoosesNor)
     const std::pair<std::string, uint32_t> cases[] = {
         {"PIECES", 1},
         {"my PIECES", 2},
-        {"PIECES" + std::string(23, 'x'), 1},  // 31 characters with its quotes
-        {"PIECES" + std::string(24, 'x'), 2},
+        {"PIECES" + std::string(24, 'x'), 1},  // the name is cut behind its first 31 characters
+        {std::string(24, 'x') + "PIECES", 1},
+        {std::string(25, 'x') + "PIECES", 2},
     };
     for (const auto &[name, medium] : cases) {
         list.content = "dev:    size   erasesize  name\nmtd0: 00100000 00020000 \"" + name + "\"\n";

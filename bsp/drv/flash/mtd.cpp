@@ -26,10 +26,11 @@ const Partition *PartitionList::next()
 {
     Partition &row = partition_;
     while (const char *line = lines_.next()) {
-        const int fields = sscanf(line, "%32s %" SCNx64 " %" SCNx32 " %32s", row.device, &row.size,
+        // A long partition name is cut rather than skipped: skipping its line would move every later
+        // partition in the offset space, and the words looked for in a name are short.
+        const int fields = sscanf(line, "%32s %" SCNx64 " %" SCNx32 " %31s", row.device, &row.size,
                                   &row.erase_size, row.name);
-        if (fields != 4 || std::strlen(row.device) > kLongestWord || std::strlen(row.name) > kLongestWord)
-            continue;
+        if (fields != 4 || std::strlen(row.device) > kLongestWord) continue;
 
         row.device[std::strcspn(row.device, ":")] = '\0';
         return &row;

@@ -12,7 +12,7 @@ struct Partition {
     char device[33];  ///< "mtd3", without the colon
     uint64_t size;
     uint32_t erase_size;
-    char name[33];  ///< the first word only, with its quotes
+    char name[33];  ///< the first word only, with its quotes, cut to 31 characters
 };
 
 /// Walks /proc/mtd. False when it cannot be opened.
@@ -20,8 +20,8 @@ class PartitionList {
 public:
     explicit operator bool() const { return static_cast<bool>(lines_); }
 
-    /// The next partition, or nullptr. Lines without four fields, or with a word of more than 31 characters,
-    /// are skipped.
+    /// The next partition, or nullptr. Lines without four fields, or with a device name of more than 31
+    /// characters, are skipped.
     const Partition *next();
 
 private:
