@@ -104,6 +104,17 @@ TEST_F(Password, ARemovalThatMissesFlashIsReportedAndTheOthersStillRun)
     EXPECT_EQ(record(), "");
 }
 
+TEST_F(Password, AnEmptyRecordBeforeAnotherFileIsReplaced)
+{
+    ASSERT_EQ(write_empty_piece("menupbkdf2pwd"), 0U);
+    ASSERT_EQ(write_piece("other", {2}), 0U);
+    ASSERT_EQ(BSPSMS_ChangeBootPassword(password), 0U);
+    const std::string stored = record();
+    EXPECT_EQ(stored,
+              derive(bsp::settings::kPasswordPrefix + std::string("twenty-charac"), stored.substr(0, 16)));
+    EXPECT_EQ(read_piece("other", 1), Bytes{2});
+}
+
 TEST_F(Password, RandomnessIsTheClockLowByteFirst)
 {
     board.wall_clock_at_power_on = 0x01020304;

@@ -19,6 +19,7 @@ constexpr uint32_t kFirstName = 0x80;
 constexpr uint32_t kFirstSize = 0xC0;
 constexpr uint32_t kFirstOffset = 0xC4;
 constexpr uint32_t kFirstFlag = 0xC8;
+constexpr uint32_t kDescriptorBytes = 0x4C;
 
 class Pieces : public StorageTest {
 protected:
@@ -81,6 +82,29 @@ TEST_F(Pieces, OnlyTheLastFileGrowsInPlaceAndReadsComeFromMemory)
     EXPECT_EQ(read_piece("a", 64), expected);
     EXPECT_EQ(read_piece("a", 65), std::nullopt);
     EXPECT_EQ(misc.fault.operations() + board.allocations.operations(), before);
+}
+
+TEST_F(Pieces, AnEmptyFileThatHasToMoveIsCreatedAgainAndKeptAcrossARestart)
+{
+    in_own_process([&] {
+        ASSERT_EQ(start_pieces(), 0U);
+        ASSERT_EQ(write_empty_piece("empty"), 0U);
+        ASSERT_EQ(write_piece("after", pattern(40, 2)), 0U);
+        ASSERT_EQ(write_piece("empty", pattern(28, 1)), 0U);
+    });
+    in_own_process([&] {
+        ASSERT_EQ(start_pieces(), 0U);
+        Bytes moved = pattern(28, 1);
+        moved.resize(32);
+        Bytes after = pattern(40, 2);
+        after.resize(64);
+        EXPECT_EQ(read_piece("empty", 32), moved);
+        EXPECT_EQ(read_piece("empty", 33), std::nullopt);
+        EXPECT_EQ(read_piece("after", 64), after);
+        // "after" now comes first, and the moved file's 32 bytes lie behind its 64.
+        EXPECT_EQ(misc.peek(kMain + kUsedOffset, 12), stored_words({kContents + 96, 0x7B380 - 96, 2}));
+        EXPECT_EQ(misc.peek(kMain + kFirstSize + kDescriptorBytes, 8), stored_words({32, kContents + 64}));
+    });
 }
 
 TEST_F(Pieces, RefusalsChangeNothing)

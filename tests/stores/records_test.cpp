@@ -99,6 +99,17 @@ TEST_F(FactoryFlag, AFailingClockOrStoreIsReported)
     EXPECT_EQ(hook_calls, 0);
 }
 
+TEST_F(FactoryFlag, AnEmptyRecordBeforeAnotherFileIsReplacedByEachSetter)
+{
+    ASSERT_EQ(write_empty_piece("Factory_Flag_Para"), 0U);
+    ASSERT_EQ(write_piece("after", {1}), 0U);
+    EXPECT_EQ(BSP_SetFailCount(3), 0U);
+    EXPECT_EQ(console(), "\r\nGet FACTORY_FLAG_PARA fail! Creat a new one now.");
+    EXPECT_EQ(BSP_SetDelayTime(2), 0U);
+    EXPECT_EQ(read_piece("Factory_Flag_Para", 32), stored_words({0, 3, 0, 2, 7200, kNotSet, 0, 0}));
+    EXPECT_EQ(read_piece("after", 1), Bytes{1});
+}
+
 using RollBackRecord = StorageTest;
 
 TEST_F(RollBackRecord, IsStoredInTheBoardsByteOrder)

@@ -59,6 +59,14 @@ protected:
         return BSP_VfsPiecesFileWrite(name.c_str(), offset, bytes.data(), bytes.size(), &written);
     }
 
+    /// Writes nothing into a file, which a new file takes as an allocation of 0.
+    static uint32_t write_empty_piece(const std::string &name)
+    {
+        const uint8_t nothing = 0;
+        uint32_t written = 1;
+        return BSP_VfsPiecesFileWrite(name.c_str(), 0, &nothing, 0, &written);
+    }
+
     static std::optional<Bytes> read_piece(const std::string &name, uint32_t length)
     {
         Bytes bytes(length);

@@ -121,8 +121,9 @@ uint32_t grow(const char *name, uint32_t need, uint32_t &index)
     }
 
     if (!has_room(allocation_for(need))) return recorded(BSP_PIECES_NO_ROOM);
+    // A file of allocation 0 has nothing to keep, and its empty buffer allocates nothing.
     const Buffer saved(size);
-    if (!saved) return recorded(BSP_PIECES_NO_MEMORY);
+    if (size != 0 && !saved) return recorded(BSP_PIECES_NO_MEMORY);
     if (!in_image(file.ulPieceFileMemOffset, size)) return report_wild_offset();
     std::ranges::copy(g_pucPieceBuff.subspan(file.ulPieceFileMemOffset, size), saved.data());
 
