@@ -8,7 +8,8 @@ set(CMAKE_C_COMPILER_TARGET powerpc-linux-gnu)
 set(CMAKE_CXX_COMPILER_TARGET powerpc-linux-gnu)
 
 # Compile options rather than initial flags: a CMAKE_CXX_FLAGS given on the command line replaces those, and
-# would leave classic floating point in the library. Without -msecure-plt the PLT is writable code.
+# would leave classic floating point in the library. Without -msecure-plt the PLT is writable code; without
+# -ffp-contract=off a product and a sum become a call to fma(), which SPE has no instruction for.
 add_compile_options(-mcpu=e500 -mspe -msecure-plt -ffp-contract=off)
 
 set(BSP_BOARD_SYSROOT /usr/powerpc-linux-gnu CACHE PATH "The board's root file system, for headers and linking")
