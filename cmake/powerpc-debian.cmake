@@ -1,5 +1,6 @@
-# Debian's PowerPC cross compiler, run under qemu-ppc. It emits classic floating point, which the board's
-# e500v2 cores lack: for a real board, configure with that board's toolchain file instead.
+# Debian's PowerPC cross compiler: the build that the tests run under qemu-ppc, since nothing that links
+# Debian's C library runs on an e500v2. It emits classic floating point, which those cores lack; the board's
+# build is e500v2.cmake.
 set(CMAKE_SYSTEM_NAME Linux)
 set(CMAKE_SYSTEM_PROCESSOR ppc)
 set(CMAKE_C_COMPILER powerpc-linux-gnu-gcc)
