@@ -67,6 +67,20 @@ TEST_F(FlashLayer, ALongPartitionNameKeepsItsPlaceButALongDeviceNameDoesNot)
     EXPECT_THAT(flash[sim::Flash::kBoot1].writes, IsEmpty());
 }
 
+TEST_F(FlashLayer, TheRestOfALineTooLongToReadIsNoPartition)
+{
+    // The line's first 255 characters end just before the words that would read as a partition.
+    board.files.plain("/proc/mtd").content = "mtd6: 00100000 00020000 \"" + std::string(230, 'n') +
+                                             " mtd9: 00100000 00020000 x\"\n"
+                                             "mtd0: 00600000 00020000 \"MISC\"\n";
+    start_flash();
+    EXPECT_EQ(FLASH_GetFlashSize(), 0x700000U);
+
+    const Bytes data = pattern(16, 1);
+    EXPECT_EQ(FLASH_WriteFlash(0x100000, data.data(), data.size()), 0U);
+    EXPECT_THAT(misc.writes, ElementsAre(Range{0, 16}));
+}
+
 TEST_F(FlashLayer, NothingSucceedsOnAnEmptySpace)
 {
     uint8_t byte = 0;

@@ -26,6 +26,11 @@ const Partition *PartitionList::next()
 {
     Partition &row = partition_;
     while (const char *line = lines_.next()) {
+        // What follows the reader's cut of a long line is still that line's name, not a partition.
+        const bool rest_of_line = line_was_cut_;
+        line_was_cut_ = line[std::strlen(line) - 1] != '\n';
+        if (rest_of_line) continue;
+
         // A long partition name is cut rather than skipped: skipping its line would move every later
         // partition in the offset space, and the words looked for in a name are short.
         const int fields = sscanf(line, "%32s %" SCNx64 " %" SCNx32 " %31s", row.device, &row.size,

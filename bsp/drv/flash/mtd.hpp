@@ -21,12 +21,13 @@ public:
     explicit operator bool() const { return static_cast<bool>(lines_); }
 
     /// The next partition, or nullptr. Lines without four fields, or with a device name of more than 31
-    /// characters, are skipped.
+    /// characters, are skipped; of a line longer than 255 characters only its start is read.
     const Partition *next();
 
 private:
     LineReader lines_{"/proc/mtd"};
     Partition partition_{};
+    bool line_was_cut_ = false;
 };
 
 bool erase(int descriptor, uint32_t start, uint32_t length);
