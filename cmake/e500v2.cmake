@@ -13,6 +13,8 @@ set(CMAKE_CXX_COMPILER_TARGET powerpc-linux-gnu)
 add_compile_options(-mcpu=e500 -mspe -msecure-plt -ffp-contract=off)
 
 set(BSP_BOARD_SYSROOT /usr/powerpc-linux-gnu CACHE PATH "The board's root file system, for headers and linking")
+# CMake's checks of the compiler run in projects of their own, which read this file again.
+list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES BSP_BOARD_SYSROOT)
 if(EXISTS ${BSP_BOARD_SYSROOT}/usr/include)
   set(CMAKE_SYSROOT ${BSP_BOARD_SYSROOT})
 else()
