@@ -9,29 +9,17 @@
 #include "bsp/clk/records.h"
 #include "bsp/clk/types.h"
 #include "sim/core/random.hpp"
+#include "sim/devices/packet_path.hpp"
 
 namespace day {
 
 /// The network between a 1588 master and the board, and how far the board's clock is ahead of the master.
 class PacketPath {
 public:
-    struct Delays {
-        int32_t max = 0;
-        int32_t min = 0;
-        int32_t mean = 0;
-        int32_t last = 0;
-    };
-
-    struct Stamp {
-        uint32_t seconds = 0;
-        uint32_t nanoseconds = 0;
-    };
-
-    struct Second {
-        Delays p;  ///< master to slave, in ns
-        Delays n;
-        std::array<Stamp, 4> stamps;  ///< T1 to T4
-    };
+    // What a second of packets shows, as the virtual board's own path reports it.
+    using Delays = sim::PacketPath::Delays;  ///< in ns
+    using Stamp = sim::PacketPath::Stamp;
+    using Second = sim::PacketPath::Second;
 
     /// Lets one second pass in which the board's clock runs fast by `error_ps` picoseconds.
     Second run_second(int64_t error_ps);
