@@ -23,8 +23,13 @@ public:
             if (line_[length++] == '\n') break;
         }
         line_[length] = '\0';
+        continues_ = length != 0 && line_[length - 1] != '\n';
         return length == 0 || filled_ < 0 ? nullptr : line_;
     }
+
+    /// True when the last line came without its newline, as a long line does: the next is the rest of it.
+    /// The kernel's text may hold NUL bytes, so a line's end is never looked for with strlen.
+    [[nodiscard]] bool line_continues() const { return continues_; }
 
 private:
     bool refill()
@@ -41,6 +46,7 @@ private:
     int32_t used_ = 0;
     int32_t filled_ = 0;
     char line_[256];
+    bool continues_ = false;
 };
 
 }  // namespace bsp

@@ -122,4 +122,23 @@ TEST_F(ChipAccess, DebugCommandsWorkFromTheShell)
     }
 }
 
+TEST_F(ChipAccess, ASetCommandWritesWhatItPrintsOrNothing)
+{
+    TK3904DebugCMD_Init();
+    chip[0x18ff] = 0x1111;
+    chip.dsp.word(0x2bfff) = 0x2222;
+    const std::tuple<const char *, const char *, uint16_t, uint16_t> cases[] = {
+        {"tk3904 set 0x18ff 0x12345", "Tk3904 Write Reg 0x18ff fail", 0x1111, 0x2222},
+        {"zsp set 0x2bfff 0x10000", "ZSP Write Reg 0x2bfff fail", 0x1111, 0x2222},
+        {"tk3904 set 0x18ff 0xffff", "Tk3904 Write Reg 0x18ff value 0xffff success", 0xffff, 0x2222},
+        {"zsp set 0x2bfff 0xffff", "ZSP Write Reg 0x2bfff value 0xffff success", 0xffff, 0xffff},
+    };
+    for (const auto &[line, answer, reg, word] : cases) {
+        sim::host::run_command(line);
+        EXPECT_EQ(console(), std::string("\r\n") + answer + "\r\n") << line;
+        EXPECT_EQ(chip[0x18ff], reg) << line;
+        EXPECT_EQ(chip.dsp.word(0x2bfff), word) << line;
+    }
+}
+
 }  // namespace

@@ -81,6 +81,22 @@ TEST_F(FlashLayer, TheRestOfALineTooLongToReadIsNoPartition)
     EXPECT_THAT(misc.writes, ElementsAre(Range{0, 16}));
 }
 
+TEST_F(FlashLayer, ALineWithANulByteHidesNoPartition)
+{
+    using namespace std::string_literals;
+    for (const std::string &odd_line : {"\0\n"s, "\0mtd9: 00100000 00020000 \"x\"\n"s, "mtd9:\0 x\n"s}) {
+        board.files.plain("/proc/mtd").content =
+            "mtd6: 00100000 00020000 \"BOOT1\"\n" + odd_line + "mtd0: 00600000 00020000 \"MISC\"\n";
+        start_flash();
+        EXPECT_EQ(FLASH_GetFlashSize(), 0x700000U) << testing::PrintToString(odd_line);
+
+        misc.writes.clear();
+        const Bytes data = pattern(16, 1);
+        EXPECT_EQ(FLASH_WriteFlash(0x100000, data.data(), data.size()), 0U);
+        EXPECT_THAT(misc.writes, ElementsAre(Range{0, 16})) << testing::PrintToString(odd_line);
+    }
+}
+
 TEST_F(FlashLayer, NothingSucceedsOnAnEmptySpace)
 {
     uint8_t byte = 0;

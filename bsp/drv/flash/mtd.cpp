@@ -28,7 +28,7 @@ const Partition *PartitionList::next()
     while (const char *line = lines_.next()) {
         // What follows the reader's cut of a long line is still that line's name, not a partition.
         const bool rest_of_line = line_was_cut_;
-        line_was_cut_ = line[std::strlen(line) - 1] != '\n';
+        line_was_cut_ = lines_.line_continues();
         if (rest_of_line) continue;
 
         // A long partition name is cut rather than skipped: skipping its line would move every later

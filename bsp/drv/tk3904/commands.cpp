@@ -12,6 +12,17 @@
 using namespace bsp;
 using namespace bsp::tk3904;
 
+namespace {
+
+/// The shell passes every argument as 32 bits. A wider value than a register or DSP word holds is a typing
+/// slip, and writing only part of it would change the chip in a way that the user did not ask for.
+bool fits_a_word(uint32_t value)
+{
+    return value <= UINT16_MAX;
+}
+
+}  // namespace
+
 cmdline_t g_stTK3904Cmd[3] = {
     {"tk3904 read", BSP_COMMAND(BSPCMD_GetTK3904Reg), "tk3904 read", "[argcnt=1]regaddr"},
     {"zsp read", BSP_COMMAND(BSPCMD_GetZSPReg), "zsp read", "[argcnt=1]regaddr"},
@@ -47,10 +58,11 @@ uint32_t BSPCMD_GetTK3904Reg(uint32_t u32RegAddr)
     return kOk;
 }
 
-uint32_t BSPCMD_SetTK3904Reg(uint32_t u32RegAddr, uint16_t u16RegData)
+uint32_t BSPCMD_SetTK3904Reg(uint32_t u32RegAddr, uint32_t u32RegData)
 {
-    if (TK3904_REG_Write(u32RegAddr, u16RegData, 0, 15, TK3904_TYPEA) == kOk) {
-        DRV_Printf("\r\nTk3904 Write Reg 0x%x value 0x%x success\r\n", u32RegAddr, u16RegData);
+    if (fits_a_word(u32RegData) &&
+        TK3904_REG_Write(u32RegAddr, static_cast<uint16_t>(u32RegData), 0, 15, TK3904_TYPEA) == kOk) {
+        DRV_Printf("\r\nTk3904 Write Reg 0x%x value 0x%x success\r\n", u32RegAddr, u32RegData);
     } else {
         DRV_Printf("\r\nTk3904 Write Reg 0x%x fail\r\n", u32RegAddr);
     }
@@ -70,10 +82,11 @@ uint32_t BSPCMD_GetZSPReg(uint32_t u32RegAddr)
     return kOk;
 }
 
-uint32_t BSPCMD_SetZSPReg(uint32_t u32RegAddr, uint16_t u16RegData)
+uint32_t BSPCMD_SetZSPReg(uint32_t u32RegAddr, uint32_t u32RegData)
 {
-    if (TK3904_ZSP_SocWrite(u32RegAddr, u16RegData, TK3904_TYPEA) == kOk) {
-        DRV_Printf("\r\nZSP Write Reg 0x%x value 0x%x success\r\n", u32RegAddr, u16RegData);
+    if (fits_a_word(u32RegData) &&
+        TK3904_ZSP_SocWrite(u32RegAddr, static_cast<uint16_t>(u32RegData), TK3904_TYPEA) == kOk) {
+        DRV_Printf("\r\nZSP Write Reg 0x%x value 0x%x success\r\n", u32RegAddr, u32RegData);
     } else {
         DRV_Printf("\r\nZSP Write Reg 0x%x fail\r\n", u32RegAddr);
     }

@@ -16,13 +16,15 @@ BSP_API extern cmdline_t g_stTK3904DebugCmd[2];
 BSP_API uint32_t TK3904CMD_Init(void);
 BSP_API uint32_t TK3904DebugCMD_Init(void);
 
-/** Read and write a whole chip register. */
+/** Read and write a whole chip register. The write takes the shell's 32-bit argument and refuses, with its
+ *  fail line, a value above 0xFFFF. */
 BSP_API uint32_t BSPCMD_GetTK3904Reg(uint32_t u32RegAddr);
-BSP_API uint32_t BSPCMD_SetTK3904Reg(uint32_t u32RegAddr, uint16_t u16RegData);
+BSP_API uint32_t BSPCMD_SetTK3904Reg(uint32_t u32RegAddr, uint32_t u32RegData);
 
-/** Read and write a DSP word. Only the read checks the address. */
+/** Read and write a DSP word. Only the read checks the address; the write refuses a value above 0xFFFF
+ *  as the register write does. */
 BSP_API uint32_t BSPCMD_GetZSPReg(uint32_t u32RegAddr);
-BSP_API uint32_t BSPCMD_SetZSPReg(uint32_t u32RegAddr, uint16_t u16RegData);
+BSP_API uint32_t BSPCMD_SetZSPReg(uint32_t u32RegAddr, uint32_t u32RegData);
 
 /** Sets the engine's print mask, up to 512. */
 BSP_API uint32_t BSPCMD_SetClkCbbDebugPrint(uint32_t u32Level);
