@@ -4,6 +4,7 @@
 #   make run              the library on the virtual board, with a debug shell
 #   make test             every test on asan, powerpc and e500v2
 #   make test ONLY=...    folders of tests/, each on those targets that have it
+#   make samples          the documents' commands and transcripts, on build/native
 #   make bench            the benchmarks
 #   make format           formats the sources; `make check-format` and `make tidy` only check them
 #   make clean            removes build/, the virtual board's flash with it
@@ -15,7 +16,7 @@ JOBS ?= $(shell nproc)
 SOURCES = $(shell find bench bsp include product sim tests examples \
                        -name '*.[ch]' -o -name '*.[ch]pp' 2>/dev/null)
 
-.PHONY: all run test bench format check-format tidy clean
+.PHONY: all run test samples bench format check-format tidy clean
 .NOTPARALLEL:
 
 all: configure-native configure-powerpc configure-e500v2
@@ -30,6 +31,10 @@ run: configure-native
 # The e500v2 tests compare the board's build with the other two, which they build first.
 test: $(sort $(ON:%=configure-%) $(if $(filter e500v2,$(ON)),configure-native configure-powerpc))
 	@tools/run-tests $(JOBS) "$(ON)" "$(ONLY)"
+
+samples: configure-native
+	cmake --build --preset native -j$(JOBS) --target bsp bsp_host
+	tools/samples run README.md docs/*.md
 
 bench: configure-native
 	cmake --build --preset native --target bsp_bench
