@@ -75,4 +75,23 @@ TEST_F(Restarts, ANorWriteKeepsItsBlockBufferWhileTheEraseSizeChanges)
         1);
 }
 
+TEST_F(Restarts, APieceWriteWaitsForTheStoreToBeLoadedAgain)
+{
+    expect_all_succeed(
+        [this](std::atomic<int> &successes) {
+            ASSERT_EQ(start_pieces(), 0U);
+            ASSERT_EQ(write_piece("old", pattern(40, 1)), 0U);
+            const Bytes data = pattern(100, 2);
+            sim::Scheduler::Thread &writer =
+                start(successes, [data] { return write_piece("new", data) == 0; });
+
+            // A new size loads a new image, and the writer comes while the first copy is being read into it.
+            BSP_VfsPiecesConfig(0x300000, 0x80000);
+            EXPECT_EQ(BSP_VfsPiecesInit(), 0U);
+            board.time.join(writer);
+            EXPECT_EQ(read_piece("new", 100), data);
+        },
+        1);
+}
+
 }  // namespace
