@@ -40,7 +40,9 @@ enum { FLASH_INVALID = 0, FLASH_NOR = 1, FLASH_NAND = 2 };
  *  @return 1 for NULL, an empty table or when memory runs out; else 0, even when the space is empty. */
 BSP_API uint32_t FLASH_InitFlashModule(const FlashInfoData *pFlashCfg);
 
-/** Builds the offset space alone. @return 0, or 1 when the flash type or /proc/mtd cannot be read. */
+/** Builds the offset space alone. It holds the flash lock meanwhile, so that each operation of another
+ *  thread runs wholly on the old space or wholly on the new one.
+ *  @return 0, or 1 when the flash type or /proc/mtd cannot be read. */
 BSP_API uint32_t FLASH_InitFlashDrv(void);
 
 /** Reads bytes; what lies behind the partition's end is silently left unread.

@@ -32,13 +32,14 @@ BSP_API uint32_t BSP_VfsPicecFlashTypeGet(void);
 /** Places the store: `ulSize` bytes from `ulPieceAddr`, the first half for the main copy. */
 BSP_API void BSP_VfsPiecesConfig(uint32_t ulPieceAddr, uint32_t ulSize);
 
-/** Loads the image, repairs one copy from the other, and opens the file table.
- *  @return 0; 1 when nothing could be loaded, or when only the repair failed (the files are then readable).
- */
+/** Loads the image, repairs one copy from the other, and opens the file table. Once the store's lock
+ *  exists, it holds it meanwhile, so that the file operations of other threads wait until it has done.
+ *  @return 0; 1 when nothing could be loaded, or when only the repair failed (the files are then readable);
+ *  BSP_PIECES_LOCK_FAILED when the lock could not be taken. */
 BSP_API uint32_t BSP_VfsPiecesInit(void);
 
 /** Opens the file table of the loaded image and formats it if it has no tag, or if `ulForce` is 1.
- *  A format goes to flash unless `ulForce` is 0. */
+ *  A format goes to flash unless `ulForce` is 0. Takes the store's lock once it exists. */
 BSP_API uint32_t BSP_VfsPiecesFileInit(uint32_t ulForce);
 
 /** Stores a file's position in the table; takes no lock. @return 0, 1 when there is none, or a code. */

@@ -140,18 +140,8 @@ uint32_t make_room(const char *name, uint32_t need, uint32_t &index)
     return open_table->descriptors[index].ulPieceFileSize >= need ? kOk : grow(name, need, index);
 }
 
-}  // namespace
-
-uint32_t BSP_VfsPiecesInit()
-{
-    const uint32_t area_result = BSP_VfsPiecesAreaInit();
-    if (g_pucPieceBuff.empty()) return kFailed;
-
-    const uint32_t table_result = BSP_VfsPiecesFileInit(0);
-    return area_result != kOk ? kFailed : table_result;
-}
-
-uint32_t BSP_VfsPiecesFileInit(uint32_t ulForce)
+/// Opens the table of the loaded image. The caller holds the store lock, unless there is none yet.
+uint32_t open_file_table(uint32_t force)
 {
     if (g_pucPieceBuff.empty()) return recorded(BSP_PIECES_NOT_LOADED);
     if (g_ulSemPiece == nullptr && BSP_semBInit(&g_ulSemPiece, 1) != kOk) {
@@ -160,9 +150,30 @@ uint32_t BSP_VfsPiecesFileInit(uint32_t ulForce)
     }
 
     open_table = &Table::of(g_pucPieceBuff);
-    if (ulForce != 1 && open_table->tagged()) return kOk;
+    if (force != 1 && open_table->tagged()) return kOk;
     open_table->format(g_ulPieceAddrMain, g_ulPieceAddrSpare, static_cast<uint32_t>(g_pucPieceBuff.size()));
-    return ulForce == 0 ? kOk : BSP_VfsPiecesMemToFlash();
+    return force == 0 ? kOk : BSP_VfsPiecesMemToFlash();
+}
+
+}  // namespace
+
+uint32_t BSP_VfsPiecesInit()
+{
+    const StoreLock lock;
+    if (lock.failed()) return recorded(BSP_PIECES_LOCK_FAILED);
+
+    const uint32_t area_result = BSP_VfsPiecesAreaInit();
+    if (g_pucPieceBuff.empty()) return kFailed;
+
+    const uint32_t table_result = open_file_table(0);
+    return area_result != kOk ? kFailed : table_result;
+}
+
+uint32_t BSP_VfsPiecesFileInit(uint32_t ulForce)
+{
+    const StoreLock lock;
+    if (lock.failed()) return recorded(BSP_PIECES_LOCK_FAILED);
+    return open_file_table(ulForce);
 }
 
 uint32_t BSP_VfsPiecesFileLookUp(const char *pcPieceName, uint32_t *pulFileIndex)
@@ -186,12 +197,12 @@ uint32_t BSP_VfsPiecesFileLookUp(const char *pcPieceName, uint32_t *pulFileIndex
 uint32_t BSP_VfsPiecesFileWrite(const char *pcPieceName, uint32_t ulOffset, const uint8_t *pucRamBuff,
                                 uint32_t ulLen, uint32_t *pulActLen)
 {
-    if (pcPieceName == nullptr || pulActLen == nullptr || pucRamBuff == nullptr || g_pucPieceBuff.empty()) {
+    if (pcPieceName == nullptr || pulActLen == nullptr || pucRamBuff == nullptr) {
         return recorded(BSP_PIECES_NOT_LOADED);
     }
+    const StoreLock lock;
+    if (const uint32_t result = lock.loaded(); result != kOk) return recorded(result);
     if (ulLen > UINT32_MAX - ulOffset) return recorded(BSP_PIECES_OUT_OF_RANGE);
-    const MutexGuard lock(g_ulSemPiece);
-    if (!lock) return recorded(BSP_PIECES_LOCK_FAILED);
 
     uint32_t index = 0;
     if (const uint32_t result = make_room(pcPieceName, ulOffset + ulLen, index); result != kOk) return result;
@@ -206,11 +217,11 @@ uint32_t BSP_VfsPiecesFileWrite(const char *pcPieceName, uint32_t ulOffset, cons
 uint32_t BSP_VfsPiecesFileRead(const char *pcPieceName, uint32_t ulOffset, uint8_t *pucRamBuff,
                                uint32_t ulLen, uint32_t *pulActLen)
 {
-    if (pcPieceName == nullptr || pulActLen == nullptr || pucRamBuff == nullptr || g_pucPieceBuff.empty()) {
+    if (pcPieceName == nullptr || pulActLen == nullptr || pucRamBuff == nullptr) {
         return recorded(BSP_PIECES_NOT_LOADED);
     }
-    const MutexGuard lock(g_ulSemPiece);
-    if (!lock) return recorded(BSP_PIECES_LOCK_FAILED);
+    const StoreLock lock;
+    if (const uint32_t result = lock.loaded(); result != kOk) return recorded(result);
 
     uint32_t index = 0;
     if (BSP_VfsPiecesFileLookUp(pcPieceName, &index) != kOk) return recorded(BSP_PIECES_NO_SUCH_FILE);

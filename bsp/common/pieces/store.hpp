@@ -8,6 +8,7 @@
 #include "bsp/debug.h"
 #include "bsp/pieces.h"
 #include "bsp/support/console.hpp"
+#include "bsp/support/mutex_guard.hpp"
 
 namespace bsp::pieces {
 
@@ -20,6 +21,27 @@ extern std::span<uint8_t> g_pucPieceBuff;
 
 /// The image's table, once BSP_VfsPiecesFileInit() has opened it.
 extern Table *open_table;
+
+/// The store lock. A start loads the store anew under it, so an operation looks at what is loaded only while
+/// it holds the lock. The first start comes before any user, and creates the lock once the table is open.
+class StoreLock {
+public:
+    StoreLock() : guard_(g_ulSemPiece) {}
+
+    /// Whether a lock exists that could not be taken.
+    [[nodiscard]] bool failed() const { return !guard_ && g_ulSemPiece != nullptr; }
+
+    /// 0 when the lock is held and the image is loaded, else the result of an operation that needs both.
+    [[nodiscard]] uint32_t loaded() const
+    {
+        if (!guard_)
+            return failed() || !g_pucPieceBuff.empty() ? BSP_PIECES_LOCK_FAILED : BSP_PIECES_NOT_LOADED;
+        return g_pucPieceBuff.empty() ? BSP_PIECES_NOT_LOADED : kOk;
+    }
+
+private:
+    MutexGuard guard_;
+};
 
 uint32_t read_copy(uint32_t address, std::span<uint8_t> image);
 

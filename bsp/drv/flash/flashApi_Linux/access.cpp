@@ -6,7 +6,6 @@
 #include "bsp/drv/flash/mtd.hpp"
 #include "bsp/flash.h"
 #include "bsp/support/console.hpp"
-#include "bsp/support/mutex_guard.hpp"
 
 using namespace bsp;
 using namespace bsp::flash;
@@ -16,11 +15,11 @@ uint32_t FLASH_ReadFlash(uint64_t u64GlobalOffset, void *pOutBuf, uint64_t u64Re
     if (pOutBuf == nullptr || u64ReadLen == 0) {
         return fail_with("\n\r FLASH_ReadFlash failed, NULL == pOutBuf or readlen ==0.\n");
     }
-    const Extent extent = locate(u64GlobalOffset, u64ReadLen);
+    const SpaceLock lock;
+    if (lock.failed()) return fail_with(kNoLock);
+    const Extent extent = lock.locate(u64GlobalOffset, u64ReadLen);
     if (extent.path == nullptr) return kFailed;
 
-    const MutexGuard lock(gMtd_Info.u32PthreadMutex);
-    if (!lock) return fail_with("Cannot obtain shared lock on flash device file");
     const File device = File::open(extent.path, O_RDONLY);
     if (!device) return fail_with("Open %s device failed! !!\n", extent.path);
     if (!device.seek(extent.offset)) return fail_with("lseek %s device failed! !!\n", extent.path);
@@ -30,13 +29,13 @@ uint32_t FLASH_ReadFlash(uint64_t u64GlobalOffset, void *pOutBuf, uint64_t u64Re
 uint32_t FLASH_WriteFlash(uint64_t u64GlobalOffset, const void *pData, uint64_t u64DataLen)
 {
     if (pData == nullptr || u64DataLen == 0) return fail_with("flash write para null \r\n");
-    const Extent extent = locate(u64GlobalOffset, u64DataLen);
+    const SpaceLock lock;
+    if (lock.failed()) return fail_with("Cannot obtain shared lock on flash device file\r\n");
+    const Extent extent = lock.locate(u64GlobalOffset, u64DataLen);
     if (extent.path == nullptr) {
         return fail_with("flash write offset:0x%llx out of bound \r\n", as_ullong(u64GlobalOffset));
     }
 
-    const MutexGuard lock(gMtd_Info.u32PthreadMutex);
-    if (!lock) return fail_with("Cannot obtain shared lock on flash device file\r\n");
     const File device = File::open(extent.path, O_RDWR);
     if (!device) return fail_with("Open %s device failed! !!\r\n", extent.path);
     return status_of(program(device, extent, static_cast<const uint8_t *>(pData)) &&
@@ -50,13 +49,13 @@ uint32_t FLASH_DirectWriteFlash(uint64_t u64GlobalOffset, const void *pData, uin
 
 uint32_t FLASH_EraseFlash(uint64_t u64GlobalOffset, uint64_t u64Len)
 {
-    const Extent extent = locate(u64GlobalOffset, u64Len);
+    const SpaceLock lock;
+    if (lock.failed()) return fail_with(kNoLock);
+    const Extent extent = lock.locate(u64GlobalOffset, u64Len);
     const uint32_t block = gMtd_Info.u32EraseSize;
     if (extent.path == nullptr || u64Len == 0 || block == 0) return kFailed;
     if (u64GlobalOffset % block != 0 || u64Len % block != 0) return fail_with("erase device error !!\n");
 
-    const MutexGuard lock(gMtd_Info.u32PthreadMutex);
-    if (!lock) return fail_with("Cannot obtain shared lock on flash device file");
     const File device = File::open(extent.path, O_RDWR);
     if (!device) return fail_with("Open %s device failed! !!\n", extent.path);
     if (!mtd::erase(device.descriptor(), extent.offset, extent.length)) {

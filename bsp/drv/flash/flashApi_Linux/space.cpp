@@ -41,13 +41,16 @@ bool append(MTD_INFORMATION &space, const mtd::Partition &partition)
     return true;
 }
 
+/// Keeps the erase size, and the lock: its users read the handle before they hold it.
 void clear(MTD_INFORMATION &space)
 {
     while (MTD_PARTITION_INFO *record = space.pPartitionHead) {
         space.pPartitionHead = record->pNext;
         BSP_free(record);
     }
-    space = {.u32EraseSize = space.u32EraseSize, .u32PthreadMutex = space.u32PthreadMutex};
+    space.u64TotalSize = 0;
+    space.enFlashType = FLASH_INVALID;
+    space.pPartitionTail = nullptr;
 }
 
 uint32_t FLASH_GetMtdInfo(MTD_INFORMATION &space)
@@ -79,10 +82,21 @@ void fit_block_buffer(uint32_t erase_size)
     g_flash_read_buf = {block.release(), size};
 }
 
+/// Builds the space anew; under the flash lock, since its users hold records and the block buffer.
+uint32_t rebuild()
+{
+    clear(gMtd_Info);
+    if (FLASH_GetMtdInfo(gMtd_Info) != kOk) return kFailed;
+
+    fit_block_buffer(gMtd_Info.u32EraseSize);
+    return kOk;
+}
+
 }  // namespace
 
-Extent flash::locate(uint64_t global_offset, uint64_t length)
+Extent SpaceLock::locate(uint64_t global_offset, uint64_t length) const
 {
+    if (!guard_) return {};
     for (const MTD_PARTITION_INFO *at = gMtd_Info.pPartitionHead; at != nullptr; at = at->pNext) {
         const uint64_t local = global_offset - at->u64Offset;
         if (local < at->u64Size) {
@@ -95,14 +109,13 @@ Extent flash::locate(uint64_t global_offset, uint64_t length)
 
 uint32_t FLASH_InitFlashDrv()
 {
-    clear(gMtd_Info);
+    // Without a lock there has been no start, and the space is still empty.
     if (gMtd_Info.u32PthreadMutex == nullptr && BSP_semBInit(&gMtd_Info.u32PthreadMutex, 1) != kOk) {
         return fail_with("\n flash api pthread mutex  init error ! \n");
     }
-    if (FLASH_GetMtdInfo(gMtd_Info) != kOk) return kFailed;
-
-    fit_block_buffer(gMtd_Info.u32EraseSize);
-    return kOk;
+    const SpaceLock lock;
+    if (lock.failed()) return fail_with(kNoLock);
+    return rebuild();
 }
 
 uint32_t FLASH_InitFlashModule(const FlashInfoData *pFlashCfg)
@@ -114,6 +127,8 @@ uint32_t FLASH_InitFlashModule(const FlashInfoData *pFlashCfg)
     while (pFlashCfg[count].u64Flag != 0) ++count;
 
     Buffer<FlashInfoData> chips(count);
+    const SpaceLock lock;
+    if (lock.failed()) return fail_with(kNoLock);
     for (uint32_t i = 0; i < chips.size(); ++i) {
         chips[i] = pFlashCfg[i];
         chips[i].u32FlashType = gMtd_Info.enFlashType;
@@ -129,12 +144,14 @@ uint32_t FLASH_InitFlashModule(const FlashInfoData *pFlashCfg)
 
 uint32_t FLASH_GetFlashInfo(FlashInfoData *pInfo, uint32_t u32MaxInfoNum)
 {
-    const uint32_t count = pInfo == nullptr ? 0 : std::min(u32MaxInfoNum, g_u32FlashNum);
+    const SpaceLock lock;
+    const uint32_t count = pInfo == nullptr || lock.failed() ? 0 : std::min(u32MaxInfoNum, g_u32FlashNum);
     std::copy_n(g_pFlashCfg, count, pInfo);
     return count;
 }
 
 uint64_t FLASH_GetFlashSize()
 {
-    return gMtd_Info.u64TotalSize;
+    const SpaceLock lock;
+    return lock.failed() ? 0 : gMtd_Info.u64TotalSize;
 }

@@ -1,0 +1,97 @@
+// A restart of the flash layer or of the pieces store while another thread is inside it. Every device access
+// yields, so the restart comes while the other thread holds the lock or waits for it; the restart has to wait
+// its turn, and the user has to look up what it uses only once it holds the lock.
+#include <atomic>
+
+#include "sim/core/scheduler.hpp"
+#include "tests/support/storage_test.hpp"
+
+namespace {
+
+class Restarts : public StorageTest {
+protected:
+    /// Runs `life` in a process of its own, where nothing but the test's threads runs, and checks that each
+    /// of them succeeded and that the sanitizers were silent.
+    void expect_all_succeed(const std::function<void(std::atomic<int> &successes)> &life, int threads)
+    {
+        const int status = in_own_process([&] {
+            std::atomic<int> successes = 0;
+            life(successes);
+            EXPECT_EQ(successes.load(), threads);
+        });
+        EXPECT_EQ(status, 0) << "a sanitizer has reported a fault or a race";
+    }
+
+    /// A thread that adds one to `successes` when `use` returns true. What `use` reads, it should hold
+    /// itself: the sanitizer does not see the join, and would take the test's own clean-up for a race.
+    sim::Scheduler::Thread &start(std::atomic<int> &successes, std::function<bool()> use)
+    {
+        return board.time.start([&successes, use = std::move(use)] {
+            if (use()) successes.fetch_add(1);
+        });
+    }
+};
+
+TEST_F(Restarts, AReaderWaitingForTheFlashUsesTheSpaceThatIsThereWhenItGetsIt)
+{
+    expect_all_succeed(
+        [this](std::atomic<int> &successes) {
+            start_flash();
+            const Bytes data = pattern(64, 1);
+            ASSERT_EQ(FLASH_WriteFlash(0x200000, data.data(), data.size()), 0U);
+            const auto read_back = [data] {
+                Bytes loaded(data.size());
+                return FLASH_ReadFlash(0x200000, loaded.data(), loaded.size()) == 0 && loaded == data;
+            };
+
+            sim::Scheduler::Thread &holder = start(successes, read_back);
+            sim::Scheduler::Thread &waiter = start(successes, read_back);
+            board.time.sleep(0s);  // the holder yields inside its read, and the waiter finds the lock taken
+            EXPECT_EQ(FLASH_InitFlashDrv(), 0U);
+            board.time.join(holder);
+            board.time.join(waiter);
+            EXPECT_EQ(FLASH_GetFlashSize(), 0x20300000U);
+        },
+        2);
+}
+
+TEST_F(Restarts, ANorWriteKeepsItsBlockBufferWhileTheEraseSizeChanges)
+{
+    expect_all_succeed(
+        [this](std::atomic<int> &successes) {
+            flash.fit_nor_chip();
+            start_flash();
+            const Bytes data = pattern(2 * kBlock, 1);
+            sim::Scheduler::Thread &writer =
+                start(successes, [data] { return FLASH_WriteFlash(0, data.data(), data.size()) == 0; });
+            board.time.sleep(0s);  // the writer yields while it reads the first block into the buffer
+
+            board.files.plain("/proc/mtd").content = "mtd0: 00600000 00001000 \"small\"\n";
+            EXPECT_EQ(FLASH_InitFlashDrv(), 0U);
+            board.time.join(writer);
+            EXPECT_TRUE(misc.peek(0, data.size()) == data);
+            EXPECT_EQ(FLASH_GetFlashSize(), 0x600000U);
+        },
+        1);
+}
+
+TEST_F(Restarts, APieceWriteWaitsForTheStoreToBeLoadedAgain)
+{
+    expect_all_succeed(
+        [this](std::atomic<int> &successes) {
+            ASSERT_EQ(start_pieces(), 0U);
+            ASSERT_EQ(write_piece("old", pattern(40, 1)), 0U);
+            const Bytes data = pattern(100, 2);
+            sim::Scheduler::Thread &writer =
+                start(successes, [data] { return write_piece("new", data) == 0; });
+
+            // A new size loads a new image, and the writer comes while the first copy is being read into it.
+            BSP_VfsPiecesConfig(0x300000, 0x80000);
+            EXPECT_EQ(BSP_VfsPiecesInit(), 0U);
+            board.time.join(writer);
+            EXPECT_EQ(read_piece("new", 100), data);
+        },
+        1);
+}
+
+}  // namespace
