@@ -52,6 +52,26 @@ TEST_F(Backup, WorksOnTwoDigitDevicesAndWhenCalledStepByStep)
     EXPECT_EQ(boot2.peek(2 * kBlock, 64), first);
 }
 
+TEST_F(Backup, ASpareCopyThatCannotBeOpenedLeavesBothCopiesReadOnly)
+{
+    driver.state = 0;
+    driver.position.content = "0\n";
+    board.files.plain("/proc/mtd").content = "mtd6: 00100000 00020000 \"BOOT1\"\n";
+    EXPECT_EQ(flash_update_boot(), 1);
+    EXPECT_THAT(boot1.modes, ElementsAre(5, 4));
+    EXPECT_THAT(boot2.modes, IsEmpty());
+
+    board.files.plain("/proc/mtd").content =
+        "mtd6: 00100000 00020000 \"BOOT1\"\nmtd7: 00100000 00020000 \"BOOT2\"\n";
+    boot2.fault_on(sim::Operation::kOpen).fail_after(1);  // the open for writing, after the mode was set
+    EXPECT_EQ(flash_update_boot(), 1);
+    EXPECT_THAT(boot1.modes, ElementsAre(5, 4, 5, 4));
+    EXPECT_THAT(boot2.modes, ElementsAre(5, 4));
+    EXPECT_EQ(console(), " \n Open  device failed!\n \n Open mtd7 device failed!\n");
+    EXPECT_THAT(boot1.writes, IsEmpty());
+    expect_nothing_left_open();
+}
+
 TEST_F(Backup, TouchesNothingWithoutAClearBootPosition)
 {
     const std::pair<const char *, const char *> cases[] = {
@@ -83,6 +103,11 @@ TEST_F(Backup, AFailureAtAnyStepIsReportedAndSparesTheCopyInUse)
             EXPECT_TRUE(result == 1 || spare == first) << "step " << step;
             EXPECT_THAT(spare, AnyOf(first, second, Bytes(64, 0xFF))) << "step " << step;
             EXPECT_EQ(console().empty(), result == 0) << "step " << step;
+            // A device that fails may also refuse the request that would set it back.
+            for (sim::Flash::Partition *copy : {&boot1, &boot2}) {
+                EXPECT_TRUE(copy->modes.empty() || copy->modes.back() == 4 || fault == &copy->fault)
+                    << copy->name << ", step " << step;
+            }
         }
         fault->clear();
     }

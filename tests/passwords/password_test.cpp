@@ -84,6 +84,27 @@ TEST_F(Password, EachChangeStoresARecordThatTheBootMenuCanVerify)
     EXPECT_EQ(read_piece("bootpasswdchangeflag", 4), std::nullopt);
 }
 
+TEST_F(Password, ARestoreLeavesNoDigitOfTheRecordOnEitherCopy)
+{
+    constexpr uint32_t kCopies[] = {0x300000, 0x380000};
+    constexpr uint32_t kCopySize = 0x80000;
+    constexpr size_t kPart = 16;  // a run of random digits this long appears by chance in neither copy
+    for (const auto change : {BSPSMS_ChangeBootPassword, BSPSMS_BootRoomPasswordChange}) {
+        ASSERT_EQ(change(password), 0U);
+        const std::string stored = record();
+        ASSERT_EQ(stored.size(), 80U);
+        ASSERT_EQ(BSPSMS_BootRoomPasswordRestore(), 0U);
+        for (const uint32_t copy : kCopies) {
+            const Bytes image = misc.peek(copy, kCopySize);
+            const std::string text(image.begin(), image.end());
+            for (size_t at = 0; at < stored.size(); at += kPart) {
+                EXPECT_EQ(text.find(stored.substr(at, kPart)), std::string::npos)
+                    << "digits " << at << " to " << at + kPart - 1 << " at 0x" << std::hex << copy;
+            }
+        }
+    }
+}
+
 TEST_F(Password, AFailedChangeKeepsTheOlderRecordAndWritesNoFlag)
 {
     EXPECT_EQ(BSPSMS_ChangeBootPassword(nullptr), 1U);

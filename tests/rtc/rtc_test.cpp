@@ -1,6 +1,7 @@
 #include "bsp/rtc.h"
 
 #include "bsp/board_stubs.h"
+#include "bsp/factory_flag.h"
 #include "sim/devices/m41st85.hpp"
 #include "tests/support/board_test.hpp"
 #include "tests/support/start.hpp"
@@ -64,6 +65,31 @@ TEST_F(Rtc, RefusesTimesOutOfRange)
                                    {-1, 0, 0, 0, 1, 1, 1, 0},  {0, 60, 0, 0, 1, 1, 1, 0}};
     for (const St85TimeBIN &time : invalid) EXPECT_EQ(RTC_SetTime(&time), 1U);
     EXPECT_THAT(bus.log, IsEmpty());
+}
+
+TEST_F(Rtc, CountsTheSecondsOfTheClockPast2038)
+{
+    constexpr uint32_t kDay = 86400;
+    struct Case {
+        St85TimeBIN time;
+        uint32_t seconds;  // since 1970-01-01 UTC, from whole days and the time of day
+    };
+    const Case cases[] = {
+        {{.cSecond = 7, .cMin = 14, .cHour = 3, .cDayOfWeek = 2, .cDayOfMonth = 19, .cMonth = 1, .cYear = 38},
+         24855 * kDay + 3 * 3600 + 14 * 60 + 7},
+        {{.cSecond = 8, .cMin = 14, .cHour = 3, .cDayOfWeek = 2, .cDayOfMonth = 19, .cMonth = 1, .cYear = 38},
+         24855 * kDay + 3 * 3600 + 14 * 60 + 8},
+        {{.cDayOfWeek = 7, .cDayOfMonth = 1, .cMonth = 1, .cYear = 40}, 25567 * kDay},
+        {{.cHour = 12, .cDayOfWeek = 7, .cDayOfMonth = 1, .cMonth = 3, .cYear = 99},
+         47176 * kDay + 12 * 3600},
+    };
+    setenv("TZ", "UTC", 1);
+    ASSERT_EQ(RTC_Init(kDeviceId), 0U);
+    for (const Case &each : cases) {
+        ASSERT_EQ(RTC_SetTime(&each.time), 0U);
+        EXPECT_EQ(BSP_RTC_GetTime(), each.seconds) << "20" << int{each.time.cYear};
+    }
+    EXPECT_EQ(console(), "");
 }
 
 TEST_F(Rtc, KnowsTheCalendar)

@@ -100,18 +100,22 @@ INSTANTIATE_TEST_SUITE_P(, PiecesMishap,
 
 using PieceDevice = StorageTest;
 
-TEST_F(PieceDevice, WritesNothingAfterAFailedEraseOrSeekAndRestoresTheMode)
+TEST_F(PieceDevice, WritesNothingAfterAFailedOpenEraseOrSeekAndRestoresTheMode)
 {
     sim::Flash::Partition &device = flash[sim::Flash::kPieces];
     const Bytes data = pattern(kBlock, 1);
+    device.fault_on(sim::Operation::kOpen).fail_after(1);  // the open for writing, after the mode was set
+    EXPECT_EQ(FLASH_WritePieceFlash(kBlock, data.data(), kBlock), 1U);
     device.fault_on(sim::Operation::kRequest).fail_after(1);
     EXPECT_EQ(FLASH_WritePieceFlash(kBlock, data.data(), kBlock), 1U);
     device.fault_on(sim::Operation::kSeek).fail_next();
     EXPECT_EQ(FLASH_WritePieceFlash(kBlock, data.data(), kBlock), 1U);
 
-    EXPECT_EQ(console(), "\r\nWrite piece offset 0x20000 fail\r\nWrite piece offset 0x20000 fail");
+    EXPECT_EQ(console(),
+              "\r\nOpen piece device by write mode fail"
+              "\r\nWrite piece offset 0x20000 fail\r\nWrite piece offset 0x20000 fail");
     EXPECT_THAT(device.writes, IsEmpty());
-    EXPECT_THAT(device.modes, ElementsAre(5, 4, 5, 4));
+    EXPECT_THAT(device.modes, ElementsAre(5, 4, 5, 4, 5, 4));
     expect_nothing_left_open();
 }
 

@@ -64,6 +64,8 @@ TEST_F(Pieces, TheImageOnFlashHasItsFormat)
     ASSERT_EQ(BSP_VfsPiecesWrite(kCopySize - 1, image.data(), 1), 0U);
     EXPECT_EQ(misc.peek(kMain + kUsedOffset, 12), stored_words({kContents, 0x7B380, 0}));
     EXPECT_EQ(misc.peek(kMain + kFirstFlag, 4), stored_words({0x1979}));
+    EXPECT_EQ(misc.peek(kMain + kFirstName, kDescriptorBytes - 4), Bytes(kDescriptorBytes - 4, 0));
+    EXPECT_EQ(misc.peek(kMain + kContents, 64), Bytes(64, 0));
 }
 
 TEST_F(Pieces, OnlyTheLastFileGrowsInPlaceAndReadsComeFromMemory)

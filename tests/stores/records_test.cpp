@@ -72,6 +72,27 @@ TEST_F(FactoryFlag, IsSetOnceTheDelayAfterASuccessHasRunOut)
     EXPECT_EQ(hook_calls, 1);
 }
 
+TEST_F(FactoryFlag, ASuccessAfter2038CountsItsDelayDown)
+{
+    constexpr uint32_t kNoonIn2040 = 25567U * 86400 + 12 * 3600;  // 2040-01-01 12:00 UTC
+    clock = {.cHour = 12, .cDayOfWeek = 7, .cDayOfMonth = 1, .cMonth = 1, .cYear = 40};
+    ASSERT_EQ(BSP_SetDelayTime(2), 0U);
+    ASSERT_EQ(BSP_SetSuccessCount(1), 0U);
+    EXPECT_EQ(read_piece("Factory_Flag_Para", 32), stored_words({1, 0, 0, 1, 7200, kNoonIn2040, 0, 0}));
+
+    clock.cHour = 13;
+    EXPECT_EQ(value_of(BSP_GetSpareTime), 3600U);
+    EXPECT_EQ(BSP_GetHideFlag(), 1U);
+    BSP_SetFactoryFlag();
+    EXPECT_EQ(BSP_GetSuccessFlag(), 1U);
+
+    clock.cHour = 14;
+    EXPECT_EQ(value_of(BSP_GetSpareTime), 0U);
+    BSP_SetFactoryFlag();
+    EXPECT_EQ(BSP_GetSuccessFlag(), 0U);
+    EXPECT_EQ(hook_calls, 1);
+}
+
 TEST_F(FactoryFlag, TheCalendarTimeCountsLeapDaysAndStartsTheWeekOnSunday)
 {
     tm calendar{};

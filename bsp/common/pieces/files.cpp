@@ -86,7 +86,9 @@ uint32_t BSP_VfsPiecesFileCreate(const char *pcPieceName, uint32_t ulFileLength,
     return kOk;
 }
 
-/// Takes a file out of the table and closes the gap. The bytes and the descriptor left over are not wiped.
+/// Takes a file out of the table and closes the gap. What the removal frees is cleared, since both copies
+/// are written whole and a removed file may have held a secret: the bytes behind the new end of the contents,
+/// and the descriptor that no file uses any more, except for its mark.
 uint32_t remove_file(uint32_t index)
 {
     const std::span files = open_table->files();
@@ -97,12 +99,14 @@ uint32_t remove_file(uint32_t index)
         return report_wild_offset();
 
     std::memmove(&g_pucPieceBuff[offset], g_pucPieceBuff.data() + offset + size, end - offset - size);
+    std::ranges::fill(g_pucPieceBuff.subspan(end - size, size), 0);
     for (size_t i = index; i + 1 < files.size(); ++i) {
         const PIECES_FILE_DES &next = files[i + 1];
         std::ranges::copy(next.ulPieceFileName, files[i].ulPieceFileName);
         files[i].ulPieceFileSize = next.ulPieceFileSize;
         files[i].ulPieceFileMemOffset = next.ulPieceFileMemOffset - size;
     }
+    files.back() = PIECES_FILE_DES{};
     files.back().ulUsedFlag = kFreed;
     open_table->head.ulPieceFileDesIndexNext = static_cast<uint32_t>(files.size() - 1);
     move_end_of_contents(end - size);

@@ -63,6 +63,12 @@ void finish_writing(const File &device)
     device.ioctl(kModeRequest, &mode);
 }
 
+void finish_writing(const char *path)
+{
+    const File device = File::open(path, O_RDONLY);
+    if (device) finish_writing(device);
+}
+
 Parameter read_parameter(const char *path)
 {
     const File file = File::open(path, O_RDONLY);

@@ -37,6 +37,10 @@ bool erase(int descriptor, uint32_t start, uint32_t length);
 bool prepare_for_writing(const char *path);
 void finish_writing(const File &device);
 
+/// Sets the mode after writing through a read-only descriptor of its own, for a device that
+/// prepare_for_writing() made ready but that could not be opened for writing.
+void finish_writing(const char *path);
+
 /// The number that a module parameter's text starts with, in the base of its prefix.
 struct Parameter {
     bool opened = false;

@@ -22,8 +22,12 @@ File open_copy(int copy)
 {
     char path[sizeof "/dev/" + sizeof g_patition[0]];
     snprintf(path, sizeof path, "/dev/%s", g_patition[copy]);
-    File device = mtd::prepare_for_writing(path) ? File::open(path, O_RDWR) : File::none();
-    if (!device) printf(" \n Open %s device failed!\n", g_patition[copy]);
+    const bool prepared = mtd::prepare_for_writing(path);
+    File device = prepared ? File::open(path, O_RDWR) : File::none();
+    if (!device) {
+        if (prepared) mtd::finish_writing(path);
+        printf(" \n Open %s device failed!\n", g_patition[copy]);
+    }
     return device;
 }
 
@@ -74,10 +78,12 @@ int flash_patition_cmp(int bootfrom)
     File boot = open_copy(FROMBOOT);
     if (!boot) return kFailed;
     const File devices[] = {std::move(boot), open_copy(FROMBACKUP)};
-    if (!devices[FROMBACKUP]) return kFailed;
 
-    const int result = copy_differing_blocks(devices, bootfrom);
-    for (const File &device : devices) mtd::finish_writing(device);
+    // Each copy that was opened is writable until it is set back, the one in use included.
+    const int result = devices[FROMBACKUP] ? copy_differing_blocks(devices, bootfrom) : kFailed;
+    for (const File &device : devices) {
+        if (device) mtd::finish_writing(device);
+    }
     return result;
 }
 

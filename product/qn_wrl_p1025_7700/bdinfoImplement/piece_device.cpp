@@ -34,7 +34,10 @@ uint32_t FLASH_WritePieceFlash(uint64_t u64GlobalOffset, const void *pData, uint
     if (!is_transfer(pData, u64DataLen)) return fail_with("\r\nBuffer or read len is error");
     if (!mtd::prepare_for_writing(kDevice)) return fail_with("\r\nOpen piece device by read mode fail");
     const File device = File::open(kDevice, O_RDWR);
-    if (!device) return fail_with("\r\nOpen piece device by write mode fail");
+    if (!device) {
+        mtd::finish_writing(kDevice);
+        return fail_with("\r\nOpen piece device by write mode fail");
+    }
 
     const auto offset = static_cast<uint32_t>(u64GlobalOffset);
     const auto length = static_cast<uint32_t>(u64DataLen);
