@@ -49,7 +49,7 @@ test-e500v2: configure-native configure-powerpc configure-e500v2
 
 bench: configure-native
 	cmake --build --preset native --target bsp_bench
-	build/native/bsp_bench $(BENCH_FLAGS)
+	build/native/bsp_bench --bsp_console=build/native/bench-console.txt $(BENCH_FLAGS)
 
 format: packages-lint
 	@clang-format -i $(SOURCES)
