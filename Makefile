@@ -38,7 +38,7 @@ samples: configure-native
 
 bench: configure-native
 	cmake --build --preset native --target bsp_bench
-	build/native/bsp_bench $(BENCH_FLAGS)
+	build/native/bsp_bench --bsp_console=build/native/bench-console.txt $(BENCH_FLAGS)
 
 format: packages-lint
 	@clang-format -i $(SOURCES)

@@ -7,6 +7,8 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "sim/host/imports.hpp"
@@ -38,11 +40,36 @@ const cmdline_t *match(const Words &line)
     return best;
 }
 
+std::string_view usage_of(const cmdline_t &command)
+{
+    return command.usage == nullptr ? "" : command.usage;
+}
+
 size_t argument_count(const cmdline_t &command)
 {
     size_t count = 0;
-    std::sscanf(command.usage, "[argcnt=%zu]", &count);
+    std::sscanf(std::string(usage_of(command)).c_str(), "[argcnt=%zu]", &count);
     return count;
+}
+
+/// The command as it is typed: its text, then "<name>" for each argument that its usage names after the
+/// count, or "N" for one that it leaves unnamed. The names are separated by spaces, commas or colons, and
+/// "NULL" names none.
+std::string typed_form(const cmdline_t &command)
+{
+    const std::string_view usage = usage_of(command);
+    const size_t names_start = usage.find(']');
+    std::string names =
+        names_start == std::string_view::npos ? "" : std::string(usage.substr(names_start + 1));
+    std::replace_if(
+        names.begin(), names.end(), [](char c) { return c == ',' || c == ':'; }, ' ');
+    Words named = split(names);
+    if (named == Words{"NULL"}) named.clear();
+
+    std::string form = command.command;
+    for (size_t i = 0; i < argument_count(command); ++i)
+        form += i < named.size() ? " <" + named[i] + ">" : " N";
+    return form;
 }
 
 /// Decimal, or hexadecimal after 0x.
@@ -74,15 +101,27 @@ bool call(const cmdline_t &command, const std::vector<uint32_t> &n)
     }
 }
 
+/// One line for each command, with its help text unless that only repeats the command.
 void print_help()
 {
+    std::vector<std::pair<std::string, std::string>> rows;
     for (const cmdline_t &command : commands()) {
-        std::string form = command.command;
-        for (size_t i = 0; i < argument_count(command); ++i) form += " N";
-        std::printf("  %-30s %s\n", form.c_str(), command.help);
+        const std::string help = command.help == nullptr ? "" : command.help;
+        rows.emplace_back(typed_form(command), help == command.command ? "" : help);
     }
-    std::printf("  %-30s %s\n", "help", "list the commands; N is a number, decimal or 0x...");
-    std::printf("  %-30s %s\n", "quit", "leave the shell");
+    rows.emplace_back("help", "this list; each argument is a number, decimal or 0x...");
+    rows.emplace_back("quit", "leave the shell");
+
+    size_t width = 0;
+    for (const auto &[form, help] : rows) width = std::max(width, form.size());
+    for (const auto &[form, help] : rows) {
+        if (help.empty()) {
+            std::printf("  %s\n", form.c_str());
+        } else {
+            std::printf("  %-*s  %s\n", static_cast<int>(width), form.c_str(), help.c_str());
+        }
+    }
+    std::puts("What each command does, and the limits of its arguments: docs/SHELL.md");
 }
 
 bool run_registered(const Words &line)
