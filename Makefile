@@ -37,7 +37,7 @@ samples: configure-native
 	tools/samples run README.md docs/*.md
 
 bench: configure-native
-	cmake --build --preset native --target bsp_bench
+	cmake --build --preset native -j$(JOBS) --target bsp_bench
 	build/native/bsp_bench --bsp_console=build/native/bench-console.txt $(BENCH_FLAGS)
 
 format: packages-lint
