@@ -4,19 +4,46 @@ set(CMAKE_SYSTEM_NAME Linux)
 set(CMAKE_SYSTEM_PROCESSOR ppc)
 set(CMAKE_C_COMPILER clang)
 set(CMAKE_CXX_COMPILER clang++)
-set(CMAKE_C_COMPILER_TARGET powerpc-linux-gnu)
-set(CMAKE_CXX_COMPILER_TARGET powerpc-linux-gnu)
+
+set(BSP_BOARD_SYSROOT /usr/powerpc-linux-gnu CACHE PATH "The board's root file system, for headers and linking")
+set(BSP_BOARD_TRIPLE powerpc-linux-gnu CACHE STRING
+    "The compiler's target, as the root's GCC folder usr/lib/gcc/<triple>/ names it")
+set(BSP_BOARD_CXX_HEADERS "" CACHE PATH
+    "C++20 standard library headers, such as GCC 12's include/c++/12, in place of the root's older ones")
+set(BSP_BOARD_TOOLS powerpc-linux-gnu- CACHE STRING
+    "What the linker's and binary tools' names start with, a folder included: <this>ld, <this>objdump, ...")
+# CMake's checks of the compiler run in projects of their own, which read this file again.
+list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES BSP_BOARD_SYSROOT BSP_BOARD_TRIPLE BSP_BOARD_CXX_HEADERS
+     BSP_BOARD_TOOLS)
+set(CMAKE_C_COMPILER_TARGET ${BSP_BOARD_TRIPLE})
+set(CMAKE_CXX_COMPILER_TARGET ${BSP_BOARD_TRIPLE})
 
 # Compile options rather than initial flags: a CMAKE_CXX_FLAGS given on the command line replaces those, and
 # would leave classic floating point in the library. Without -msecure-plt the PLT is writable code; without
 # -ffp-contract=off a product and a sum become a call to fma(), which SPE has no instruction for.
 add_compile_options(-mcpu=e500 -mspe -msecure-plt -ffp-contract=off)
+# Nothing links the C++ run-time, which a board's root need not have.
+add_link_options($<$<LINK_LANGUAGE:CXX>:-nostdlib++>)
 
-set(BSP_BOARD_SYSROOT /usr/powerpc-linux-gnu CACHE PATH "The board's root file system, for headers and linking")
-# CMake's checks of the compiler run in projects of their own, which read this file again.
-list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES BSP_BOARD_SYSROOT)
 if(EXISTS ${BSP_BOARD_SYSROOT}/usr/include)
   set(CMAKE_SYSROOT ${BSP_BOARD_SYSROOT})
+  # clang takes its start files, libgcc and C++ headers from the first GCC that it finds for the triple, and
+  # would find the host's cross compiler when the root's is missing or named otherwise.
+  set(gcc_folder ${BSP_BOARD_SYSROOT}/usr/lib/gcc/${BSP_BOARD_TRIPLE})
+  set(gcc_found FALSE)
+  file(GLOB gcc_versions ${gcc_folder}/*/crtbeginS.o)
+  foreach(start_file IN LISTS gcc_versions)
+    get_filename_component(version_folder ${start_file} DIRECTORY)
+    if(EXISTS ${version_folder}/libgcc.a)
+      set(gcc_found TRUE)
+    endif()
+  endforeach()
+  if(NOT gcc_found)
+    message(FATAL_ERROR "The board's root has no GCC for ${BSP_BOARD_TRIPLE}: ${gcc_folder}/<version>/ with "
+                        "crtbeginS.o and libgcc.a is missing. BSP_BOARD_TRIPLE names the folder.")
+  endif()
+  set(CMAKE_C_COMPILER_EXTERNAL_TOOLCHAIN ${BSP_BOARD_SYSROOT}/usr)
+  set(CMAKE_CXX_COMPILER_EXTERNAL_TOOLCHAIN ${BSP_BOARD_SYSROOT}/usr)
 else()
   # Debian's cross root keeps headers and libraries at its top and names them by absolute paths in its
   # linker scripts, so the linker searches it as a plain folder rather than as a root.
@@ -24,10 +51,30 @@ else()
   add_link_options(--sysroot=${BSP_BOARD_SYSROOT} -Wl,--sysroot=/)
 endif()
 
-# The binary tools that know the board's instructions; CMake would otherwise pick the host's or LLVM's.
+# clang takes the C++ headers of its GCC's own version: a root whose GCC is older than C++20 needs newer ones.
+if(BSP_BOARD_CXX_HEADERS)
+  file(GLOB cxx_configs RELATIVE ${BSP_BOARD_CXX_HEADERS} ${BSP_BOARD_CXX_HEADERS}/*/bits/c++config.h)
+  list(LENGTH cxx_configs count)
+  if(EXISTS ${BSP_BOARD_CXX_HEADERS}/${BSP_BOARD_TRIPLE}/bits/c++config.h)
+    set(cxx_target ${BSP_BOARD_TRIPLE})
+  elseif(count EQUAL 1)
+    string(REGEX REPLACE "/bits/c\\+\\+config.h$" "" cxx_target ${cxx_configs})
+  else()
+    message(FATAL_ERROR "BSP_BOARD_CXX_HEADERS: ${BSP_BOARD_CXX_HEADERS} needs one target folder with "
+                        "bits/c++config.h, or one named ${BSP_BOARD_TRIPLE}; it has: ${cxx_configs}")
+  endif()
+  add_compile_options($<$<COMPILE_LANGUAGE:CXX>:-nostdinc++>)
+  set(CMAKE_CXX_STANDARD_INCLUDE_DIRECTORIES ${BSP_BOARD_CXX_HEADERS} ${BSP_BOARD_CXX_HEADERS}/${cxx_target}
+                                             ${BSP_BOARD_CXX_HEADERS}/backward)
+endif()
+
+# The linker and the binary tools that know the board's instructions, whatever the triple: clang would look
+# for <triple>-ld and then take the host's ld, and CMake would pick the host's or LLVM's tools.
+find_program(CMAKE_LINKER ${BSP_BOARD_TOOLS}ld REQUIRED)
+add_link_options(--ld-path=${CMAKE_LINKER})
 foreach(tool IN ITEMS ar ranlib nm objcopy objdump readelf strip)
   string(TOUPPER ${tool} variable)
-  find_program(CMAKE_${variable} powerpc-linux-gnu-${tool} REQUIRED)
+  find_program(CMAKE_${variable} ${BSP_BOARD_TOOLS}${tool} REQUIRED)
 endforeach()
 set(CMAKE_FIND_ROOT_PATH ${BSP_BOARD_SYSROOT})
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
