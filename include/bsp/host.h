@@ -56,10 +56,10 @@ BSP_IMPORT int snprintf_s(char *destination, size_t capacity, size_t count, cons
     BSP_PRINTF(4, 5);
 
 /** Parses like sscanf, but each "%s" takes a buffer and then its capacity as an unsigned int. It knows
- *  "%%", "%s" and the numbers d, i, u, o, x and X with the sizes hh, h, l, ll, j, z and t, each with an
- *  optional '*' and width. A format with any other conversion ("%c", "%n", "%[", "%p", a floating-point
- *  one, a width of 0) is refused before anything is read. Parsing stops at the first field that does not
- *  match or fit; later outputs are left alone.
+ *  "%%", and "%s" and the numbers d, i, u, o, x and X with an optional '*' and a width of 1 to INT_MAX in at
+ *  most 10 digits, a number also with a size hh, h, l, ll, j, z or t. A format with any other conversion
+ *  ("%c", "%n", "%[", "%p", a floating-point one, "%0d", "%*%") is refused before anything is read. Parsing
+ *  stops at the first field that does not match or fit; later outputs are left alone.
  *  @return 0 when the whole format matched, -1 otherwise. */
 BSP_IMPORT int sscanf_s(const char *text, const char *format, ...);
 

@@ -55,6 +55,7 @@ typedef struct {
     char letter;
 } conversion;
 
+enum { widest_width = 10 }; /* digits of INT_MAX */
 static const char number_letters[] = "diuoxX";
 static const char *const number_sizes[] = {"hh", "h", "ll", "l", "j", "z", "t"};
 
@@ -81,13 +82,15 @@ static bool read_conversion(const char *format, conversion *found)
         found->assigns = false;
         ++at;
     }
-    // sscanf leaves a width of 0 undefined; one that starts with 0 goes with it.
-    if (*at == '0') return false;
+    const char *const width = at;
     for (; isdigit((unsigned char)*at); ++at) {
         const size_t digit = (size_t)(*at - '0');
         if (found->width > (INT_MAX - digit) / 10) return false;
         found->width = found->width * 10 + digit;
     }
+    // A width of 0 leaves sscanf undefined; leading zeros, as in "%02x", are only digits to it. A width with
+    // more digits than INT_MAX has would not fit the copy of the conversion that scan_number makes.
+    if (at != width && (found->width == 0 || at - width > widest_width)) return false;
     const size_t size = size_length(at);
     at += size;
     // A size before 's' would ask for wide characters.

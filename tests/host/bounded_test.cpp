@@ -82,6 +82,9 @@ TEST(Bounded, ScanningTakesWhatSscanfTakes)
         {"widths",
          [](Scanned &s) { return sscanf_s("12345", "%3d%d", &s.number, &s.other); },
          {.number = 123, .other = 45}},
+        {"widths with leading zeros",
+         [](Scanned &s) { return sscanf_s("07012", "%02d%03d", &s.number, &s.other); },
+         {.number = 7, .other = 12}},
         {"word width",
          [](Scanned &s) { return sscanf_s("abcdefghij 7", "%3s%*s %d", s.word, 6U, &s.number); },
          {.number = 7, .word = "abc"}},
@@ -117,6 +120,10 @@ TEST(Bounded, ScanningRefusesAFormatWithAnyOtherConversionWhole)
         {"%*%", [](Scanned &s) { return sscanf_s("5%", "%d%*%", &s.number); }},
         {"% at the end", [](Scanned &s) { return sscanf_s("5", "%d%", &s.number); }},
         {"huge width", [](Scanned &s) { return sscanf_s("5", "%99999999999d", &s.number); }},
+        {"long width",
+         [](Scanned &s) {
+             return sscanf_s("5 6", "%d %0000000000000000000000000000006d", &s.number, &s.other);
+         }},
     };
     for (const auto &[what, scan] : cases) {
         Scanned scanned;
