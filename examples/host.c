@@ -1,4 +1,5 @@
-/* A minimal host. It writes to the board's flash: run it on a board, not on a workstation. */
+/* A minimal host. It erases and writes the flash partitions of the machine that it runs on: anywhere but on a
+ * board, run it as a user who cannot open them. */
 #include <bsp/api.h>
 #include <bsp/host.h>
 #include <bsp/os.h>
