@@ -73,7 +73,7 @@ void salvage()
 {
     Table &table = Table::of(g_pucPieceBuff);
     if (!table.sound(g_pucPieceBuff.size())) {
-        table.format(g_ulPieceAddrMain, g_ulPieceAddrSpare, g_ulPieceSize);
+        table.format(g_ulPieceAddrMain, g_ulPieceAddrSpare, g_pucPieceBuff);
         // The next start would salvage a half-written main copy, unless it finds a good backup.
         backup_is_bad = true;
         return;

@@ -155,7 +155,7 @@ uint32_t open_file_table(uint32_t force)
 
     open_table = &Table::of(g_pucPieceBuff);
     if (force != 1 && open_table->tagged()) return kOk;
-    open_table->format(g_ulPieceAddrMain, g_ulPieceAddrSpare, static_cast<uint32_t>(g_pucPieceBuff.size()));
+    open_table->format(g_ulPieceAddrMain, g_ulPieceAddrSpare, g_pucPieceBuff);
     return force == 0 ? kOk : BSP_VfsPiecesMemToFlash();
 }
 
