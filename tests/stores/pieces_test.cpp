@@ -122,6 +122,22 @@ TEST_F(Pieces, AFileThatGoesOrMovesLeavesNoneOfItsBytesAndNotItsNameOnEitherCopy
     }
 }
 
+TEST_F(Pieces, FreesNoMemoryThatStillHoldsAFile)
+{
+    const Bytes secret = pattern(64, 1);
+    ASSERT_EQ(start_pieces(), 0U);
+    ASSERT_EQ(write_piece("secret", secret), 0U);
+    ASSERT_EQ(write_piece("later", {1}), 0U);
+    board.freed_memory.look_for(secret);
+
+    ASSERT_EQ(write_piece("secret", {9}, 64), 0U);  // moves it through a buffer of its own
+    BSP_VfsPiecesFileShow();                        // reads each copy into a buffer of its own
+    ASSERT_EQ(BSP_VfsPiecesInit(), 0U);             // reads the backup copy into a second image
+    misc.fault_on(sim::Operation::kRead).fail_always();
+    EXPECT_NE(BSP_VfsPiecesInit(), 0U);  // lets the image go
+    EXPECT_EQ(board.freed_memory.blocks_found(), 0U);
+}
+
 TEST_F(Pieces, OnlyTheLastFileGrowsInPlaceAndReadsComeFromMemory)
 {
     ASSERT_EQ(start_pieces(), 0U);
