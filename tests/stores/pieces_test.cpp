@@ -138,6 +138,33 @@ TEST_F(Pieces, FreesNoMemoryThatStillHoldsAFile)
     EXPECT_EQ(board.freed_memory.blocks_found(), 0U);
 }
 
+TEST_F(Pieces, AnImageThatAnOlderBuildLeftReadsAsBefore)
+{
+    // Older builds kept a removed file's descriptor but for its mark, and the file's bytes behind the end.
+    constexpr const char *kOldName = "a-file-that-an-older-build-removed";
+    Bytes leftover = bytes_of(kOldName);
+    leftover.resize(64);
+    const Bytes tail = stored_words({64, kContents + 32, 0x1979});
+    leftover.insert(leftover.end(), tail.begin(), tail.end());
+    ASSERT_EQ(start_pieces(), 0U);
+    ASSERT_EQ(write_piece("kept", pattern(32, 1)), 0U);
+    for (const uint32_t copy : {kMain, kBackup}) {
+        forge(copy, kFirstName + kDescriptorBytes, leftover);
+        forge(copy, kContents + 32, pattern(64, 2));
+    }
+    console();
+
+    ASSERT_EQ(BSP_VfsPiecesInit(), 0U);
+    EXPECT_EQ(console(), "");
+    EXPECT_EQ(read_piece("kept", 32), pattern(32, 1));
+    EXPECT_EQ(read_piece(kOldName, 1), std::nullopt);
+    ASSERT_EQ(write_piece("new", {3}), 0U);
+    Bytes created(32);
+    created[0] = 3;
+    EXPECT_EQ(read_piece("new", 32), created);
+    EXPECT_EQ(times_stored(kMain, bytes_of(kOldName + 4)), 0U);
+}
+
 TEST_F(Pieces, OnlyTheLastFileGrowsInPlaceAndReadsComeFromMemory)
 {
     ASSERT_EQ(start_pieces(), 0U);
