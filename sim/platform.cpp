@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include <malloc.h>
+
 #include "sim/core/board.hpp"
 #include "sim/devices/serial.hpp"
 #include "sim/devices/uio.hpp"
@@ -287,6 +289,7 @@ void *allocate(size_t bytes)
 
 void release(void *memory)
 {
+    if (memory != nullptr) board().freed_memory.freed(memory, malloc_usable_size(memory));
     std::free(memory);
 }
 

@@ -11,9 +11,9 @@
 
 namespace bsp {
 
-/// A cleared heap array that is freed at the end of its scope. False for a count of 0 and when memory ran
-/// out. Memory that outlives the call is kept in a plain pointer, from release(): a global with a
-/// destructor would run code at load.
+/// A cleared heap array that is wiped and freed at the end of its scope: buffers carry flash contents, the
+/// password records among them. False for a count of 0 and when memory ran out. Memory that outlives the
+/// call is kept in a plain pointer, from release(): a global with a destructor would run code at load.
 template <typename T = uint8_t>
 class Buffer {
     static_assert(std::is_trivially_copyable_v<T>);
@@ -28,7 +28,12 @@ public:
 
     Buffer(Buffer &&other) noexcept : items_(std::exchange(other.items_, {})) {}
     Buffer &operator=(Buffer &&) = delete;
-    ~Buffer() { platform::release(items_.data()); }
+    ~Buffer()
+    {
+        if (items_.empty()) return;
+        explicit_bzero(items_.data(), items_.size_bytes());
+        platform::release(items_.data());
+    }
 
     explicit operator bool() const { return !items_.empty(); }
     T &operator[](size_t index) const { return items_[index]; }

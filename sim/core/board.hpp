@@ -9,6 +9,7 @@
 
 #include "sim/core/fault.hpp"
 #include "sim/core/files.hpp"
+#include "sim/core/heap_watch.hpp"
 #include "sim/core/memory.hpp"
 #include "sim/core/scheduler.hpp"
 
@@ -48,6 +49,7 @@ public:
     Scheduler time;
 
     Fault allocations;  ///< counts the library's heap allocations and can fail them
+    HeapWatch freed_memory;
     Fault wall_clock_fault;
     std::time_t wall_clock_at_power_on = 1'700'000'000;
 

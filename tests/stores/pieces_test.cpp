@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <cstring>
+#include <functional>
 #include <map>
 
 #include "tests/support/storage_test.hpp"
@@ -38,7 +41,24 @@ protected:
         BSP_VfsPieceSet(image.data(), kCopySize);
         misc.poke(copy, image);
     }
+
+    /// How often `bytes` are found in a flash copy.
+    size_t times_stored(uint32_t copy, const Bytes &bytes)
+    {
+        const Bytes image = misc.peek(copy, kCopySize);
+        size_t times = 0;
+        for (auto at = image.begin();
+             (at = std::search(at, image.end(), bytes.begin(), bytes.end())) != image.end(); ++at) {
+            ++times;
+        }
+        return times;
+    }
 };
+
+Bytes bytes_of(const char *text)
+{
+    return {text, text + std::strlen(text)};
+}
 
 TEST_F(Pieces, TheImageOnFlashHasItsFormat)
 {
@@ -66,6 +86,83 @@ TEST_F(Pieces, TheImageOnFlashHasItsFormat)
     EXPECT_EQ(misc.peek(kMain + kFirstFlag, 4), stored_words({0x1979}));
     EXPECT_EQ(misc.peek(kMain + kFirstName, kDescriptorBytes - 4), Bytes(kDescriptorBytes - 4, 0));
     EXPECT_EQ(misc.peek(kMain + kContents, 64), Bytes(64, 0));
+}
+
+TEST_F(Pieces, AFileThatGoesOrMovesLeavesNoneOfItsBytesAndNotItsNameOnEitherCopy)
+{
+    struct Way {
+        const char *file;
+        std::function<uint32_t(const char *)> leave;
+        size_t kept = 0;  // 1 where the file only moved
+    };
+    const Way ways[] = {
+        {"removed-by-a-delete-that-writes-flash",
+         [](const char *file) { return BSP_VfsPiecesFileDelete(file, 1); }},
+        {"removed-in-memory-before-another-write",
+         [](const char *file) { return BSP_VfsPiecesFileDelete(file, 0) | write_piece("later", {1}); }},
+        {"removed-by-a-format", [](const char *) { return BSP_VfsPiecesFileInit(1); }},
+        {"moved-behind-a-later-file",
+         [](const char *file) { return write_piece("later", {1}) | write_piece(file, {9}, 64); }, 1},
+    };
+    ASSERT_EQ(start_pieces(), 0U);
+    uint32_t seed = 0;
+    for (const Way &way : ways) {
+        const Bytes secret = pattern(64, ++seed);
+        ASSERT_EQ(write_piece(way.file, secret), 0U);
+        ASSERT_EQ(way.leave(way.file), 0U) << way.file;
+        for (const uint32_t copy : {kMain, kBackup}) {
+            EXPECT_EQ(times_stored(copy, bytes_of(way.file)), way.kept)
+                << way.file << " at 0x" << std::hex << copy;
+            for (size_t at = 0; at < secret.size(); at += 16) {
+                const Bytes part(secret.begin() + at, secret.begin() + at + 16);
+                EXPECT_EQ(times_stored(copy, part), way.kept)
+                    << way.file << ", bytes " << at << " on, at 0x" << std::hex << copy;
+            }
+        }
+    }
+}
+
+TEST_F(Pieces, FreesNoMemoryThatStillHoldsAFile)
+{
+    const Bytes secret = pattern(64, 1);
+    ASSERT_EQ(start_pieces(), 0U);
+    ASSERT_EQ(write_piece("secret", secret), 0U);
+    ASSERT_EQ(write_piece("later", {1}), 0U);
+    board.freed_memory.look_for(secret);
+
+    ASSERT_EQ(write_piece("secret", {9}, 64), 0U);  // moves it through a buffer of its own
+    BSP_VfsPiecesFileShow();                        // reads each copy into a buffer of its own
+    ASSERT_EQ(BSP_VfsPiecesInit(), 0U);             // reads the backup copy into a second image
+    misc.fault_on(sim::Operation::kRead).fail_always();
+    EXPECT_NE(BSP_VfsPiecesInit(), 0U);  // lets the image go
+    EXPECT_EQ(board.freed_memory.blocks_found(), 0U);
+}
+
+TEST_F(Pieces, AnImageThatAnOlderBuildLeftReadsAsBefore)
+{
+    // Older builds kept a removed file's descriptor but for its mark, and the file's bytes behind the end.
+    constexpr const char *kOldName = "a-file-that-an-older-build-removed";
+    Bytes leftover = bytes_of(kOldName);
+    leftover.resize(64);
+    const Bytes tail = stored_words({64, kContents + 32, 0x1979});
+    leftover.insert(leftover.end(), tail.begin(), tail.end());
+    ASSERT_EQ(start_pieces(), 0U);
+    ASSERT_EQ(write_piece("kept", pattern(32, 1)), 0U);
+    for (const uint32_t copy : {kMain, kBackup}) {
+        forge(copy, kFirstName + kDescriptorBytes, leftover);
+        forge(copy, kContents + 32, pattern(64, 2));
+    }
+    console();
+
+    ASSERT_EQ(BSP_VfsPiecesInit(), 0U);
+    EXPECT_EQ(console(), "");
+    EXPECT_EQ(read_piece("kept", 32), pattern(32, 1));
+    EXPECT_EQ(read_piece(kOldName, 1), std::nullopt);
+    ASSERT_EQ(write_piece("new", {3}), 0U);
+    Bytes created(32);
+    created[0] = 3;
+    EXPECT_EQ(read_piece("new", 32), created);
+    EXPECT_EQ(times_stored(kMain, bytes_of(kOldName + 4)), 0U);
 }
 
 TEST_F(Pieces, OnlyTheLastFileGrowsInPlaceAndReadsComeFromMemory)

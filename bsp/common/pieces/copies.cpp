@@ -1,5 +1,6 @@
 // The two flash copies: where they lie, how they are written, and their repair at start-up.
 #include <algorithm>
+#include <cstring>
 
 #include "bsp/common/pieces/store.hpp"
 #include "bsp/flash.h"
@@ -73,7 +74,7 @@ void salvage()
 {
     Table &table = Table::of(g_pucPieceBuff);
     if (!table.sound(g_pucPieceBuff.size())) {
-        table.format(g_ulPieceAddrMain, g_ulPieceAddrSpare, g_ulPieceSize);
+        table.format(g_ulPieceAddrMain, g_ulPieceAddrSpare, g_pucPieceBuff);
         // The next start would salvage a half-written main copy, unless it finds a good backup.
         backup_is_bad = true;
         return;
@@ -86,6 +87,7 @@ void salvage()
 
 uint32_t unload(uint32_t result)
 {
+    if (!g_pucPieceBuff.empty()) explicit_bzero(g_pucPieceBuff.data(), g_pucPieceBuff.size());
     BSP_free(g_pucPieceBuff.data());
     g_pucPieceBuff = {};
     open_table = nullptr;

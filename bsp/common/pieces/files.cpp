@@ -74,9 +74,10 @@ uint32_t BSP_VfsPiecesFileCreate(const char *pcPieceName, uint32_t ulFileLength,
         return recorded(BSP_PIECES_NO_ROOM);
     }
 
+    // A descriptor that an older build freed still holds its file's name.
     PIECES_FILE_DES &file = open_table->descriptors[count];
+    file = PIECES_FILE_DES{};
     std::memcpy(file.ulPieceFileName, pcPieceName, std::strlen(pcPieceName) + 1);
-    file.ulPieceFileName[kNameBytes - 1] = '\0';
     file.ulUsedFlag = kInUse;
     file.ulPieceFileMemOffset = head.ulPieceContentUsedOffset;
     file.ulPieceFileSize = 0;
@@ -155,7 +156,7 @@ uint32_t open_file_table(uint32_t force)
 
     open_table = &Table::of(g_pucPieceBuff);
     if (force != 1 && open_table->tagged()) return kOk;
-    open_table->format(g_ulPieceAddrMain, g_ulPieceAddrSpare, static_cast<uint32_t>(g_pucPieceBuff.size()));
+    open_table->format(g_ulPieceAddrMain, g_ulPieceAddrSpare, g_pucPieceBuff);
     return force == 0 ? kOk : BSP_VfsPiecesMemToFlash();
 }
 

@@ -57,9 +57,10 @@ bool Table::sound(size_t image_size)
     return head.ulPieceContentUsedOffset == used && used + head.ulPieceFileMaxLength == image_size;
 }
 
-void Table::format(uint32_t main_address, uint32_t backup_address, uint32_t image_size)
+void Table::format(uint32_t main_address, uint32_t backup_address, std::span<uint8_t> image)
 {
     constexpr uint32_t kContentOffset = sizeof(Table);
+    const auto image_size = static_cast<uint32_t>(image.size());
     head = {
         "PFS1.1",
         main_address,
@@ -76,6 +77,7 @@ void Table::format(uint32_t main_address, uint32_t backup_address, uint32_t imag
         0,
     };
     std::ranges::fill(descriptors, PIECES_FILE_DES{});
+    std::ranges::fill(image.subspan(kContentOffset), 0);
 }
 
 void BSP_VfsPieceSet(uint8_t *pucAddr, uint32_t ulSize)

@@ -64,7 +64,9 @@ struct Table {
     /// Whether the table can be trusted to stay inside an image of that size. One without a tag is empty.
     bool sound(size_t image_size);
 
-    void format(uint32_t main_address, uint32_t backup_address, uint32_t image_size);
+    /// Empties the table of `image`, which it begins, and clears the contents: both copies are written whole,
+    /// and a file may have held a secret.
+    void format(uint32_t main_address, uint32_t backup_address, std::span<uint8_t> image);
 };
 
 static_assert(offsetof(Table, head) == 0x10 && offsetof(Table, descriptors) == 0x80 &&

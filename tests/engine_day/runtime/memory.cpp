@@ -1,5 +1,5 @@
-// The memory functions that the compilers call and the engine's bounded copy. Byte loops: the engine moves
-// little memory, and its speed is not what this program measures.
+// The memory functions that the compilers call, the wipe of the library's buffers and the engine's bounded
+// copy. Byte loops: the engine moves little memory, and its speed is not what this program measures.
 #include <cerrno>
 #include <cstddef>
 #include <cstdint>
@@ -43,6 +43,11 @@ void *memset(void *destination, int value, size_t count)
     auto *to = static_cast<unsigned char *>(destination);
     while (count-- != 0) *to++ = static_cast<unsigned char>(value);
     return destination;
+}
+
+void explicit_bzero(void *destination, size_t count)
+{
+    memset(destination, 0, count);
 }
 
 int memcpy_s(void *destination, size_t capacity, const void *source, size_t count)
