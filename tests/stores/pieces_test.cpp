@@ -230,6 +230,27 @@ TEST_F(Pieces, TwoBadCrcsAreSalvagedButAnUnreadCopyIsNeverOverwritten)
     EXPECT_EQ(misc.writes.size(), 2U);
 }
 
+TEST_F(Pieces, AStoreThatIsNotLoadedSaysSoEvenWhenItsLockCannotBeTaken)
+{
+    Bytes buffer(1);
+    uint32_t length = 0;
+    const std::pair<const char *, std::function<uint32_t()>> operations[] = {
+        {"write", [] { return write_piece("a", {1}); }},
+        {"read", [&] { return BSP_VfsPiecesFileRead("a", 0, buffer.data(), 1, &length); }},
+        {"table", [] { return BSP_VfsPiecesFileInit(0); }},
+    };
+    ASSERT_EQ(start_pieces(), 0U);
+    for (const bool loaded : {false, true}) {
+        misc.fault_on(sim::Operation::kRead).fail_next(loaded ? 0 : 2);
+        ASSERT_EQ(BSP_VfsPiecesInit(), loaded ? 0U : 1U);
+        for (const auto &[name, operation] : operations) {
+            board.time.lock_fault.fail_next();
+            EXPECT_EQ(operation(), loaded ? BSP_PIECES_LOCK_FAILED : BSP_PIECES_NOT_LOADED) << name;
+        }
+    }
+    expect_nothing_left_open();
+}
+
 TEST_F(Pieces, AFailedRepairLeavesTheFilesReadableAndTheGoodCopyLast)
 {
     ASSERT_EQ(start_pieces(), 0U);
