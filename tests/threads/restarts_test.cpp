@@ -34,8 +34,11 @@ protected:
 
 TEST_F(Restarts, AReaderWaitingForTheFlashUsesTheSpaceThatIsThereWhenItGetsIt)
 {
-    expect_all_succeed(
-        [this](std::atomic<int> &successes) {
+    // The holder yields inside its read, and the waiter finds the lock taken. The space is rebuilt while the
+    // holder reads, or once it has read while the waiter still waits.
+    for (const bool after_the_holder : {false, true}) {
+        SCOPED_TRACE(after_the_holder ? "after the holder" : "while the holder reads");
+        const auto life = [this, after_the_holder](std::atomic<int> &successes) {
             start_flash();
             const Bytes data = pattern(64, 1);
             ASSERT_EQ(FLASH_WriteFlash(0x200000, data.data(), data.size()), 0U);
@@ -46,13 +49,16 @@ TEST_F(Restarts, AReaderWaitingForTheFlashUsesTheSpaceThatIsThereWhenItGetsIt)
 
             sim::Scheduler::Thread &holder = start(successes, read_back);
             sim::Scheduler::Thread &waiter = start(successes, read_back);
-            board.time.sleep(0s);  // the holder yields inside its read, and the waiter finds the lock taken
+            board.time.sleep(0s);
+            for (int i = 0; after_the_holder && successes.load() == 0 && i < 100; ++i) board.time.sleep(1us);
             EXPECT_EQ(FLASH_InitFlashDrv(), 0U);
+            EXPECT_TRUE(!after_the_holder || successes.load() == 1) << "the waiter should still be waiting";
             board.time.join(holder);
             board.time.join(waiter);
             EXPECT_EQ(FLASH_GetFlashSize(), 0x20300000U);
-        },
-        2);
+        };
+        expect_all_succeed(life, 2);
+    }
 }
 
 TEST_F(Restarts, ANorWriteKeepsItsBlockBufferWhileTheEraseSizeChanges)
