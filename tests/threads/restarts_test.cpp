@@ -83,21 +83,33 @@ TEST_F(Restarts, ANorWriteKeepsItsBlockBufferWhileTheEraseSizeChanges)
 
 TEST_F(Restarts, APieceWriteWaitsForTheStoreToBeLoadedAgain)
 {
-    expect_all_succeed(
-        [this](std::atomic<int> &successes) {
+    // The writer comes while the first copy is being read. A new size loads a new image; two failed reads
+    // leave the store unloaded, which the writer learns only once it holds the lock.
+    struct Restart {
+        const char *name;
+        uint32_t size;
+        uint64_t failed_reads;
+        uint32_t start;
+        uint32_t write;
+    };
+    for (const Restart &restart : {Restart{"with a new size", 0x80000, 0, 0, 0},
+                                   Restart{"that loads nothing", 0x100000, 2, 1, BSP_PIECES_NOT_LOADED}}) {
+        SCOPED_TRACE(restart.name);
+        const auto life = [this, &restart](std::atomic<int> &successes) {
             ASSERT_EQ(start_pieces(), 0U);
             ASSERT_EQ(write_piece("old", pattern(40, 1)), 0U);
             const Bytes data = pattern(100, 2);
             sim::Scheduler::Thread &writer =
-                start(successes, [data] { return write_piece("new", data) == 0; });
+                start(successes, [data, &restart] { return write_piece("new", data) == restart.write; });
 
-            // A new size loads a new image, and the writer comes while the first copy is being read into it.
-            BSP_VfsPiecesConfig(0x300000, 0x80000);
-            EXPECT_EQ(BSP_VfsPiecesInit(), 0U);
+            BSP_VfsPiecesConfig(0x300000, restart.size);
+            misc.fault_on(sim::Operation::kRead).fail_next(restart.failed_reads);
+            EXPECT_EQ(BSP_VfsPiecesInit(), restart.start);
             board.time.join(writer);
-            EXPECT_EQ(read_piece("new", 100), data);
-        },
-        1);
+            EXPECT_EQ(read_piece("new", 100), restart.write == 0 ? std::optional(data) : std::nullopt);
+        };
+        expect_all_succeed(life, 1);
+    }
 }
 
 TEST_F(Restarts, AFlashDumpChecksTheCopyThatItReadWhileTheStoreIsPlacedAnew)
