@@ -285,6 +285,20 @@ TEST_F(Pieces, TheCopySizeMayChangeButMustHoldTheTable)
     EXPECT_EQ(BSP_VfsPieceCheck(tiny.data(), 15, &crc), BSP_PIECES_OUT_OF_RANGE);
 }
 
+TEST_F(Pieces, AFlashDumpChecksACopyByTheSizeThatItReadWhileTheStoreIsPlacedAnew)
+{
+    ASSERT_EQ(start_pieces(), 0U);
+    ASSERT_EQ(write_piece("kept", pattern(40, 1)), 0U);
+    console();
+    // The dumps take no lock. This one yields while it reads the main copy.
+    sim::Scheduler::Thread &dump = board.time.start([] { BSP_VfsPiecesFileShow(); });
+    board.time.sleep(0s);
+    BSP_VfsPiecesConfig(kMain, 4 * kCopySize);
+    board.time.join(dump);
+    EXPECT_THAT(console(),
+                HasSubstr("MainArea*****************************\n\r\n\r NO     : 0\n\r Name   : kept"));
+}
+
 TEST_F(Pieces, TheDumpsListTheFiles)
 {
     ASSERT_EQ(start_pieces(), 0U);

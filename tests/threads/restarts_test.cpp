@@ -112,24 +112,4 @@ TEST_F(Restarts, APieceWriteWaitsForTheStoreToBeLoadedAgain)
     }
 }
 
-TEST_F(Restarts, AFlashDumpChecksTheCopyThatItReadWhileTheStoreIsPlacedAnew)
-{
-    expect_all_succeed(
-        [this](std::atomic<int> &successes) {
-            ASSERT_EQ(start_pieces(), 0U);
-            ASSERT_EQ(write_piece("kept", pattern(40, 1)), 0U);
-            console();
-            sim::Scheduler::Thread &dump = start(successes, [] {
-                BSP_VfsPiecesFileShow();
-                return true;
-            });
-            board.time.sleep(0s);  // the dump yields while it reads the main copy
-
-            BSP_VfsPiecesConfig(0x300000, 0x200000);
-            board.time.join(dump);
-            EXPECT_THAT(console(), HasSubstr("MainArea*****************************\n\r\n\r NO     : 0"));
-        },
-        1);
-}
-
 }  // namespace
