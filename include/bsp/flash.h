@@ -37,16 +37,19 @@ typedef struct {
 enum { FLASH_INVALID = 0, FLASH_NOR = 1, FLASH_NAND = 2 };
 
 /** Builds the offset space and keeps a copy of the chip table, completed with what the kernel reports.
- *  @return 1 for NULL, an empty table or when memory runs out; else 0, even when the space is empty. */
+ *  @return 1 for NULL, an empty table, when memory runs out or the flash lock cannot be taken for the copy;
+ *  else 0, even when the space is empty. */
 BSP_API uint32_t FLASH_InitFlashModule(const FlashInfoData *pFlashCfg);
 
 /** Builds the offset space alone. It holds the flash lock meanwhile, so that each operation of another
  *  thread runs wholly on the old space or wholly on the new one.
- *  @return 0, or 1 when the flash type or /proc/mtd cannot be read. */
+ *  @return 0, or 1 when the flash lock cannot be created or taken, or the flash type or /proc/mtd cannot be
+ *  read. */
 BSP_API uint32_t FLASH_InitFlashDrv(void);
 
 /** Reads bytes; what lies behind the partition's end is silently left unread.
- *  @return 0, or 1 for NULL, a length of 0, an offset outside the space or a device error. */
+ *  @return 0, or 1 for NULL, a length of 0, an offset outside the space, a device error or a flash lock
+ *  that cannot be taken. */
 BSP_API uint32_t FLASH_ReadFlash(uint64_t u64GlobalOffset, void *pOutBuf, uint64_t u64ReadLen);
 
 /** Write bytes at any offset. On NOR the blocks are erased as needed and their other bytes kept; a failure
@@ -56,13 +59,15 @@ BSP_API uint32_t FLASH_WriteFlash(uint64_t u64GlobalOffset, const void *pData, u
 BSP_API uint32_t FLASH_DirectWriteFlash(uint64_t u64GlobalOffset, const void *pData, uint64_t u64DataLen);
 
 /** Erases whole blocks, up to the partition's end.
- *  @return 0, or 1 for an empty or unaligned range, an offset outside the space or a device error. */
+ *  @return 0, or 1 for an empty or unaligned range, an offset outside the space, a device error or a
+ *  flash lock that cannot be taken. */
 BSP_API uint32_t FLASH_EraseFlash(uint64_t u64GlobalOffset, uint64_t u64Len);
 
-/** Copies up to `u32MaxInfoNum` rows of the completed chip table. @return the number copied. */
+/** Copies up to `u32MaxInfoNum` rows of the completed chip table.
+ *  @return the number copied; 0 when the flash lock cannot be taken. */
 BSP_API uint32_t FLASH_GetFlashInfo(FlashInfoData *pInfo, uint32_t u32MaxInfoNum);
 
-/** @return the size of the offset space in bytes. */
+/** @return the size of the offset space in bytes; 0 when the flash lock cannot be taken. */
 BSP_API uint64_t FLASH_GetFlashSize(void);
 
 /** Does nothing. @return 0. */

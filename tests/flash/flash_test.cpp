@@ -108,6 +108,30 @@ TEST_F(FlashLayer, NothingSucceedsOnAnEmptySpace)
     EXPECT_EQ(FLASH_EraseFlash(0, E), 1U);
 }
 
+TEST_F(FlashLayer, AFlashLockThatCannotBeTakenFailsEachCallAndKeepsTheSpace)
+{
+    start_flash();
+    uint8_t byte = 0;
+    FlashInfoData chip = {};
+    const std::pair<const char *, std::function<uint64_t()>> calls[] = {
+        {"read", [&] { return FLASH_ReadFlash(0, &byte, 1); }},
+        {"write", [&] { return FLASH_WriteFlash(0, &byte, 1); }},
+        {"erase", [] { return FLASH_EraseFlash(0, E); }},
+        {"rebuild", [] { return FLASH_InitFlashDrv(); }},
+        {"size", [] { return FLASH_GetFlashSize() == 0; }},
+        {"rows", [&] { return FLASH_GetFlashInfo(&chip, 1) == 0; }},
+    };
+    for (const auto &[name, call] : calls) {
+        board.time.lock_fault.fail_next();
+        EXPECT_EQ(call(), 1U) << name;
+    }
+    EXPECT_THAT(misc.writes, IsEmpty());
+    EXPECT_THAT(misc.erases, IsEmpty());
+    EXPECT_EQ(FLASH_GetFlashSize(), kTotal);
+    EXPECT_EQ(FLASH_GetFlashInfo(&chip, 1), 1U);
+    expect_nothing_left_open();
+}
+
 TEST_F(FlashLayer, AnOperationStopsAtThePartitionsEnd)
 {
     start_flash();

@@ -329,6 +329,27 @@ TEST_F(Pieces, TwoBadCrcsAreSalvagedButAnUnreadCopyIsNeverOverwritten)
     EXPECT_EQ(misc.writes.size(), 2U);
 }
 
+TEST_F(Pieces, AStoreThatIsNotLoadedSaysSoEvenWhenItsLockCannotBeTaken)
+{
+    Bytes buffer(1);
+    uint32_t length = 0;
+    const std::pair<const char *, std::function<uint32_t()>> operations[] = {
+        {"write", [] { return write_piece("a", {1}); }},
+        {"read", [&] { return BSP_VfsPiecesFileRead("a", 0, buffer.data(), 1, &length); }},
+        {"table", [] { return BSP_VfsPiecesFileInit(0); }},
+    };
+    ASSERT_EQ(start_pieces(), 0U);
+    for (const bool loaded : {false, true}) {
+        misc.fault_on(sim::Operation::kRead).fail_next(loaded ? 0 : 2);
+        ASSERT_EQ(BSP_VfsPiecesInit(), loaded ? 0U : 1U);
+        for (const auto &[name, operation] : operations) {
+            board.time.lock_fault.fail_next();
+            EXPECT_EQ(operation(), loaded ? BSP_PIECES_LOCK_FAILED : BSP_PIECES_NOT_LOADED) << name;
+        }
+    }
+    expect_nothing_left_open();
+}
+
 TEST_F(Pieces, AFailedRepairLeavesTheFilesReadableAndTheGoodCopyLast)
 {
     ASSERT_EQ(start_pieces(), 0U);
@@ -361,6 +382,20 @@ TEST_F(Pieces, TheCopySizeMayChangeButMustHoldTheTable)
     BSP_VfsPieceSet(tiny.data(), 15);
     EXPECT_EQ(tiny, Bytes(15));
     EXPECT_EQ(BSP_VfsPieceCheck(tiny.data(), 15, &crc), BSP_PIECES_OUT_OF_RANGE);
+}
+
+TEST_F(Pieces, AFlashDumpChecksACopyByTheSizeThatItReadWhileTheStoreIsPlacedAnew)
+{
+    ASSERT_EQ(start_pieces(), 0U);
+    ASSERT_EQ(write_piece("kept", pattern(40, 1)), 0U);
+    console();
+    // The dumps take no lock. This one yields while it reads the main copy.
+    sim::Scheduler::Thread &dump = board.time.start([] { BSP_VfsPiecesFileShow(); });
+    board.time.sleep(0s);
+    BSP_VfsPiecesConfig(kMain, 4 * kCopySize);
+    board.time.join(dump);
+    EXPECT_THAT(console(),
+                HasSubstr("MainArea*****************************\n\r\n\r NO     : 0\n\r Name   : kept"));
 }
 
 TEST_F(Pieces, TheDumpsListTheFiles)

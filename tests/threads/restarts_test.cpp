@@ -34,8 +34,11 @@ protected:
 
 TEST_F(Restarts, AReaderWaitingForTheFlashUsesTheSpaceThatIsThereWhenItGetsIt)
 {
-    expect_all_succeed(
-        [this](std::atomic<int> &successes) {
+    // The holder yields inside its read, and the waiter finds the lock taken. The space is rebuilt while the
+    // holder reads, or once it has read while the waiter still waits.
+    for (const bool after_the_holder : {false, true}) {
+        SCOPED_TRACE(after_the_holder ? "after the holder" : "while the holder reads");
+        const auto life = [this, after_the_holder](std::atomic<int> &successes) {
             start_flash();
             const Bytes data = pattern(64, 1);
             ASSERT_EQ(FLASH_WriteFlash(0x200000, data.data(), data.size()), 0U);
@@ -46,13 +49,16 @@ TEST_F(Restarts, AReaderWaitingForTheFlashUsesTheSpaceThatIsThereWhenItGetsIt)
 
             sim::Scheduler::Thread &holder = start(successes, read_back);
             sim::Scheduler::Thread &waiter = start(successes, read_back);
-            board.time.sleep(0s);  // the holder yields inside its read, and the waiter finds the lock taken
+            board.time.sleep(0s);
+            for (int i = 0; after_the_holder && successes.load() == 0 && i < 100; ++i) board.time.sleep(1us);
             EXPECT_EQ(FLASH_InitFlashDrv(), 0U);
+            EXPECT_TRUE(!after_the_holder || successes.load() == 1) << "the waiter should still be waiting";
             board.time.join(holder);
             board.time.join(waiter);
             EXPECT_EQ(FLASH_GetFlashSize(), 0x20300000U);
-        },
-        2);
+        };
+        expect_all_succeed(life, 2);
+    }
 }
 
 TEST_F(Restarts, ANorWriteKeepsItsBlockBufferWhileTheEraseSizeChanges)
@@ -77,21 +83,33 @@ TEST_F(Restarts, ANorWriteKeepsItsBlockBufferWhileTheEraseSizeChanges)
 
 TEST_F(Restarts, APieceWriteWaitsForTheStoreToBeLoadedAgain)
 {
-    expect_all_succeed(
-        [this](std::atomic<int> &successes) {
+    // The writer comes while the first copy is being read. A new size loads a new image; two failed reads
+    // leave the store unloaded, which the writer learns only once it holds the lock.
+    struct Restart {
+        const char *name;
+        uint32_t size;
+        uint64_t failed_reads;
+        uint32_t start;
+        uint32_t write;
+    };
+    for (const Restart &restart : {Restart{"with a new size", 0x80000, 0, 0, 0},
+                                   Restart{"that loads nothing", 0x100000, 2, 1, BSP_PIECES_NOT_LOADED}}) {
+        SCOPED_TRACE(restart.name);
+        const auto life = [this, &restart](std::atomic<int> &successes) {
             ASSERT_EQ(start_pieces(), 0U);
             ASSERT_EQ(write_piece("old", pattern(40, 1)), 0U);
             const Bytes data = pattern(100, 2);
             sim::Scheduler::Thread &writer =
-                start(successes, [data] { return write_piece("new", data) == 0; });
+                start(successes, [data, &restart] { return write_piece("new", data) == restart.write; });
 
-            // A new size loads a new image, and the writer comes while the first copy is being read into it.
-            BSP_VfsPiecesConfig(0x300000, 0x80000);
-            EXPECT_EQ(BSP_VfsPiecesInit(), 0U);
+            BSP_VfsPiecesConfig(0x300000, restart.size);
+            misc.fault_on(sim::Operation::kRead).fail_next(restart.failed_reads);
+            EXPECT_EQ(BSP_VfsPiecesInit(), restart.start);
             board.time.join(writer);
-            EXPECT_EQ(read_piece("new", 100), data);
-        },
-        1);
+            EXPECT_EQ(read_piece("new", 100), restart.write == 0 ? std::optional(data) : std::nullopt);
+        };
+        expect_all_succeed(life, 1);
+    }
 }
 
 }  // namespace

@@ -80,6 +80,7 @@ bool print_table(Table &table, const Listing &listing)
     return true;
 }
 
+/// Takes no lock, so the store may be placed anew while the copy is read: the copy's size is the buffer's.
 bool print_copy(uint32_t address, const Listing &listing)
 {
     const Buffer image(g_ulPieceSize);
@@ -90,7 +91,7 @@ bool print_copy(uint32_t address, const Listing &listing)
 
     uint32_t crc = 0;
     const bool good = image.size() >= sizeof(Table) && read_copy(address, image.span()) == kOk &&
-                      BSP_VfsPieceCheck(image.data(), g_ulPieceSize, &crc) == kOk;
+                      BSP_VfsPieceCheck(image.data(), static_cast<uint32_t>(image.size()), &crc) == kOk;
     if (good) return print_table(Table::of(image.span()), listing);
     printf("%s", listing.unreadable);
     return true;

@@ -177,7 +177,7 @@ uint32_t BSP_VfsPiecesInit()
 uint32_t BSP_VfsPiecesFileInit(uint32_t ulForce)
 {
     const StoreLock lock;
-    if (lock.failed()) return recorded(BSP_PIECES_LOCK_FAILED);
+    if (lock.failed()) return recorded(lock.loaded());
     return open_file_table(ulForce);
 }
 

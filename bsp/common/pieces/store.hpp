@@ -32,11 +32,12 @@ public:
     [[nodiscard]] bool failed() const { return !guard_ && g_ulSemPiece != nullptr; }
 
     /// 0 when the lock is held and the image is loaded, else the result of an operation that needs both.
+    /// A store that is not loaded says so even when the lock could not be taken: callers have always been
+    /// told that first.
     [[nodiscard]] uint32_t loaded() const
     {
-        if (!guard_)
-            return failed() || !g_pucPieceBuff.empty() ? BSP_PIECES_LOCK_FAILED : BSP_PIECES_NOT_LOADED;
-        return g_pucPieceBuff.empty() ? BSP_PIECES_NOT_LOADED : kOk;
+        if (g_pucPieceBuff.empty()) return BSP_PIECES_NOT_LOADED;
+        return guard_ ? kOk : BSP_PIECES_LOCK_FAILED;
     }
 
 private:
