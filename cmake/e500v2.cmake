@@ -28,25 +28,31 @@ add_link_options($<$<LINK_LANGUAGE:CXX>:-nostdlib++>)
 if(EXISTS ${BSP_BOARD_SYSROOT}/usr/include)
   set(CMAKE_SYSROOT ${BSP_BOARD_SYSROOT})
   # clang takes its start files, libgcc and C++ headers from the first GCC that it finds for the triple, and
-  # would find the host's cross compiler when the root's is missing or named otherwise.
+  # would find the host's cross compiler when the root's is missing or named otherwise. It passes over a GCC
+  # folder without crtbegin.o, even for a library, which links crtbeginS.o.
   set(gcc_folder ${BSP_BOARD_SYSROOT}/usr/lib/gcc/${BSP_BOARD_TRIPLE})
   set(gcc_found FALSE)
-  file(GLOB gcc_versions ${gcc_folder}/*/crtbeginS.o)
+  file(GLOB gcc_versions ${gcc_folder}/*/crtbegin.o)
   foreach(start_file IN LISTS gcc_versions)
     get_filename_component(version_folder ${start_file} DIRECTORY)
-    if(EXISTS ${version_folder}/libgcc.a)
+    if(EXISTS ${version_folder}/crtbeginS.o AND EXISTS ${version_folder}/libgcc.a)
       set(gcc_found TRUE)
     endif()
   endforeach()
   if(NOT gcc_found)
     message(FATAL_ERROR "The board's root has no GCC for ${BSP_BOARD_TRIPLE}: ${gcc_folder}/<version>/ with "
-                        "crtbeginS.o and libgcc.a is missing. BSP_BOARD_TRIPLE names the folder.")
+                        "crtbegin.o, crtbeginS.o and libgcc.a is missing. BSP_BOARD_TRIPLE names the folder.")
   endif()
   set(CMAKE_C_COMPILER_EXTERNAL_TOOLCHAIN ${BSP_BOARD_SYSROOT}/usr)
   set(CMAKE_CXX_COMPILER_EXTERNAL_TOOLCHAIN ${BSP_BOARD_SYSROOT}/usr)
 else()
   # Debian's cross root keeps headers and libraries at its top and names them by absolute paths in its
-  # linker scripts, so the linker searches it as a plain folder rather than as a root.
+  # linker scripts, so the linker searches it as a plain folder rather than as a root. Its compiler is the
+  # host's cross GCC, which would also fill in for a mistyped root.
+  if(NOT EXISTS ${BSP_BOARD_SYSROOT}/include)
+    message(FATAL_ERROR "BSP_BOARD_SYSROOT: ${BSP_BOARD_SYSROOT} has neither usr/include, as a board's root "
+                        "has, nor include, as Debian's cross root has.")
+  endif()
   add_compile_options(--sysroot=${BSP_BOARD_SYSROOT})
   add_link_options(--sysroot=${BSP_BOARD_SYSROOT} -Wl,--sysroot=/)
 endif()
