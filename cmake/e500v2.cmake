@@ -2,8 +2,6 @@
 # point. Debian's clang targets them; GCC dropped SPE. BSP_BOARD_SYSROOT names the board's root file system.
 set(CMAKE_SYSTEM_NAME Linux)
 set(CMAKE_SYSTEM_PROCESSOR ppc)
-set(CMAKE_C_COMPILER clang)
-set(CMAKE_CXX_COMPILER clang++)
 
 set(BSP_BOARD_SYSROOT /usr/powerpc-linux-gnu CACHE PATH "The board's root file system, for headers and linking")
 set(BSP_BOARD_TRIPLE powerpc-linux-gnu CACHE STRING
@@ -17,6 +15,31 @@ list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES BSP_BOARD_SYSROOT BSP_BOARD_TRI
      BSP_BOARD_TOOLS)
 set(CMAKE_C_COMPILER_TARGET ${BSP_BOARD_TRIPLE})
 set(CMAKE_CXX_COMPILER_TARGET ${BSP_BOARD_TRIPLE})
+get_property(in_try_compile GLOBAL PROPERTY IN_TRY_COMPILE)
+
+# The compilers and the build program by their paths: CMake looks for them after this file, and after a stop
+# here would report each missing as well. The build program by the names that CMake looks for.
+find_program(CMAKE_C_COMPILER clang)
+find_program(CMAKE_CXX_COMPILER clang++)
+if(NOT CMAKE_MAKE_PROGRAM AND CMAKE_GENERATOR MATCHES "^Ninja")
+  find_program(CMAKE_MAKE_PROGRAM NAMES ninja-build ninja samu)
+elseif(NOT CMAKE_MAKE_PROGRAM AND CMAKE_GENERATOR MATCHES "Makefiles$")
+  find_program(CMAKE_MAKE_PROGRAM NAMES gmake make smake)
+endif()
+
+# A tree keeps what it found for its board: the compiler's own folders and checks, the root's libraries and
+# headers, the linker and tools. CMake finds them again only in a fresh tree, so a tree serves one board.
+if(NOT in_try_compile)
+  file(REAL_PATH ${BSP_BOARD_SYSROOT} real_root)
+  set(board_settings ${real_root} ${BSP_BOARD_TRIPLE} ${BSP_BOARD_TOOLS})
+  if(DEFINED BSP_BOARD_OF_TREE AND NOT BSP_BOARD_OF_TREE STREQUAL board_settings)
+    list(JOIN BSP_BOARD_OF_TREE ", " was)
+    list(JOIN board_settings ", " now)
+    message(FATAL_ERROR "This build tree was made for the board's root, triple and tools ${was}, and keeps "
+                        "what it found there. For ${now}, give them again to `cmake --fresh`, or use a new "
+                        "build folder.")
+  endif()
+endif()
 
 # Compile options rather than initial flags: a CMAKE_CXX_FLAGS given on the command line replaces those, and
 # would leave classic floating point in the library. Without -msecure-plt the PLT is writable code; without
@@ -27,24 +50,28 @@ add_link_options($<$<LINK_LANGUAGE:CXX>:-nostdlib++>)
 
 if(EXISTS ${BSP_BOARD_SYSROOT}/usr/include)
   set(CMAKE_SYSROOT ${BSP_BOARD_SYSROOT})
-  # clang takes its start files, libgcc and C++ headers from the first GCC that it finds for the triple, and
+  # clang takes its start files, libgcc and C++ headers from the newest GCC that it finds for the triple, and
   # would find the host's cross compiler when the root's is missing or named otherwise. It passes over a GCC
   # folder without crtbegin.o, even for a library, which links crtbeginS.o.
   set(gcc_folder ${BSP_BOARD_SYSROOT}/usr/lib/gcc/${BSP_BOARD_TRIPLE})
-  set(gcc_found FALSE)
+  set(gcc_complete)
   file(GLOB gcc_versions ${gcc_folder}/*/crtbegin.o)
   foreach(start_file IN LISTS gcc_versions)
     get_filename_component(version_folder ${start_file} DIRECTORY)
     if(EXISTS ${version_folder}/crtbeginS.o AND EXISTS ${version_folder}/libgcc.a)
-      set(gcc_found TRUE)
+      file(REAL_PATH ${version_folder} version_folder)
+      list(APPEND gcc_complete ${version_folder})
     endif()
   endforeach()
-  if(NOT gcc_found)
+  if(NOT gcc_complete)
     message(FATAL_ERROR "The board's root has no GCC for ${BSP_BOARD_TRIPLE}: ${gcc_folder}/<version>/ with "
                         "crtbegin.o, crtbeginS.o and libgcc.a is missing. BSP_BOARD_TRIPLE names the folder.")
   endif()
   set(CMAKE_C_COMPILER_EXTERNAL_TOOLCHAIN ${BSP_BOARD_SYSROOT}/usr)
   set(CMAKE_CXX_COMPILER_EXTERNAL_TOOLCHAIN ${BSP_BOARD_SYSROOT}/usr)
+  if(NOT in_try_compile)
+    include(${CMAKE_CURRENT_LIST_DIR}/board-root.cmake)
+  endif()
 else()
   # Debian's cross root keeps headers and libraries at its top and names them by absolute paths in its
   # linker scripts, so the linker searches it as a plain folder rather than as a root. Its compiler is the
@@ -87,3 +114,6 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+if(NOT in_try_compile)
+  set(BSP_BOARD_OF_TREE ${board_settings} CACHE INTERNAL "The root, triple and tools of this build tree")
+endif()
