@@ -10,6 +10,9 @@ namespace {
 
 class Restarts : public StorageTest {
 protected:
+    /// Only the library's own locks order the threads in the thread sanitizer's eyes.
+    Restarts() { board.time.hide_turns(); }
+
     /// Runs `life` in a process of its own, where nothing but the test's threads runs, and checks that each
     /// of them succeeded and that the sanitizers were silent.
     void expect_all_succeed(const std::function<void(std::atomic<int> &successes)> &life, int threads)

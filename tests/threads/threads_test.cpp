@@ -1,5 +1,5 @@
-// Host threads beside the library's tasks. In the tsan build the sanitizer does not see the threads take
-// turns, so it reports whatever the library's own locks leave unordered.
+// Host threads beside the library's tasks. The turns are hidden from the thread sanitizer, so it reports
+// whatever the library's own locks leave unordered.
 #include <atomic>
 
 #include "bsp/clk/dfx.h"
@@ -18,6 +18,8 @@ namespace {
 
 class Threads : public StorageTest {
 protected:
+    Threads() { board.time.hide_turns(); }
+
     /// Runs `step(thread, round)` on three threads for a few engine seconds. That takes a process of its own,
     /// since taking the board apart would look like a race with the tasks.
     void expect_success_side_by_side(bool (*step)(uint32_t thread, uint32_t round))
