@@ -11,6 +11,16 @@
 
 namespace bsp {
 
+/// Wipes and frees an array that Buffer::release() handed out, in a way that the compiler may not drop;
+/// nothing for an empty one.
+template <typename T>
+void free_wiped(std::span<T> items)
+{
+    if (items.empty()) return;
+    explicit_bzero(items.data(), items.size_bytes());
+    platform::release(items.data());
+}
+
 /// A cleared heap array that is wiped and freed at the end of its scope: buffers carry flash contents, the
 /// password records among them. False for a count of 0 and when memory ran out. Memory that outlives the
 /// call is kept in a plain pointer, from release(): a global with a destructor would run code at load.
@@ -28,12 +38,7 @@ public:
 
     Buffer(Buffer &&other) noexcept : items_(std::exchange(other.items_, {})) {}
     Buffer &operator=(Buffer &&) = delete;
-    ~Buffer()
-    {
-        if (items_.empty()) return;
-        explicit_bzero(items_.data(), items_.size_bytes());
-        platform::release(items_.data());
-    }
+    ~Buffer() { free_wiped(items_); }
 
     explicit operator bool() const { return !items_.empty(); }
     T &operator[](size_t index) const { return items_[index]; }
@@ -41,7 +46,8 @@ public:
     [[nodiscard]] size_t size() const { return items_.size(); }
     [[nodiscard]] std::span<T> span() const { return items_; }
 
-    /// Hands the memory to the caller, who frees it with BSP_free().
+    /// Hands the memory to the caller, who frees it with BSP_free(), or with free_wiped() if it may hold a
+    /// secret.
     [[nodiscard]] T *release() { return std::exchange(items_, {}).data(); }
 
 private:

@@ -231,6 +231,21 @@ TEST_F(FlashLayer, AnAlignedNorWriteSkipsEqualBlocksAndFollowsANewEraseSize)
     EXPECT_EQ(board.allocations.operations(), allocations);
 }
 
+TEST_F(FlashLayer, ANewEraseSizeFreesNoBlockThatAWriteRead)
+{
+    flash.fit_nor_chip();
+    start_flash();
+    const Bytes secret = pattern(64, 1);
+    misc.poke(E + 100, secret);
+    const Bytes data = pattern(2 * E, 2);
+    ASSERT_EQ(FLASH_WriteFlash(0, data.data(), data.size()), 0U);  // reads each old block into one buffer
+    board.freed_memory.look_for(secret);
+
+    board.files.plain("/proc/mtd").content = "mtd0: 00600000 00001000 \"small\"\n";
+    start_flash();  // the buffer takes the new erase size
+    EXPECT_EQ(board.freed_memory.blocks_found(), 0U);
+}
+
 TEST_F(FlashLayer, AnUnknownFlashTypeTakesOnlyAlignedWrites)
 {
     board.files.plain("/sys/module/flash_adp/parameters/flash_type").content = "0x3";

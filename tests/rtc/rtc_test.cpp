@@ -5,6 +5,7 @@
 #include "sim/devices/m41st85.hpp"
 #include "tests/support/board_test.hpp"
 #include "tests/support/start.hpp"
+#include "tests/support/time_zone.hpp"
 
 namespace {
 
@@ -83,7 +84,7 @@ TEST_F(Rtc, CountsTheSecondsOfTheClockPast2038)
         {{.cHour = 12, .cDayOfWeek = 7, .cDayOfMonth = 1, .cMonth = 3, .cYear = 99},
          47176 * kDay + 12 * 3600},
     };
-    setenv("TZ", "UTC", 1);
+    const TimeZone utc("UTC");
     ASSERT_EQ(RTC_Init(kDeviceId), 0U);
     for (const Case &each : cases) {
         ASSERT_EQ(RTC_SetTime(&each.time), 0U);

@@ -3,6 +3,7 @@
 #include "bsp/factory_flag.h"
 #include "bsp/uio.h"
 #include "tests/support/storage_test.hpp"
+#include "tests/support/time_zone.hpp"
 
 namespace {
 
@@ -12,9 +13,10 @@ class FactoryFlag : public StorageTest {
 protected:
     static constexpr uint32_t kNoon = 1'709'294'400;  // 2024-03-01 12:00 UTC
 
+    const TimeZone utc{"UTC"};  // in which kNoon and the clock agree
+
     FactoryFlag()
     {
-        setenv("TZ", "UTC", 1);
         EXPECT_EQ(start_pieces(), 0U);
         BSP_Set_GetTimeHook([](St85TimeBIN *time) {
             *time = clock;

@@ -87,8 +87,7 @@ void salvage()
 
 uint32_t unload(uint32_t result)
 {
-    if (!g_pucPieceBuff.empty()) explicit_bzero(g_pucPieceBuff.data(), g_pucPieceBuff.size());
-    BSP_free(g_pucPieceBuff.data());
+    free_wiped(g_pucPieceBuff);
     g_pucPieceBuff = {};
     open_table = nullptr;
     return recorded(result);

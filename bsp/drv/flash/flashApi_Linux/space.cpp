@@ -75,7 +75,8 @@ void fit_block_buffer(uint32_t erase_size)
 {
     if (erase_size == 0 || erase_size == g_flash_read_buf.size()) return;
 
-    BSP_free(g_flash_read_buf.data());
+    // It still holds the last block that a write read, which may be a password record's.
+    free_wiped(g_flash_read_buf);
     Buffer block(erase_size);
     if (!block) printf("\n flash read buffer init error ! \n");
     const size_t size = block.size();
