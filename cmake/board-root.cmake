@@ -2,19 +2,24 @@
 # failures would name none of it. Read by e500v2.cmake with gcc_complete, the root's GCC folders for the
 # triple that hold start files and libgcc, as real paths.
 
-# clang 14 takes the newest GCC under the root's usr/lib/gcc of any triple that it counts as PowerPC's, and
-# has no setting that picks one: ask it which one it takes.
+# clang 14 takes the newest GCC under the root's usr/lib/gcc of the board's triple and of the PowerPC triples
+# that it knows, and has no setting that picks one: ask it which one it takes.
 execute_process(COMMAND ${CMAKE_C_COMPILER} --target=${BSP_BOARD_TRIPLE} --sysroot=${BSP_BOARD_SYSROOT}
-                        --gcc-toolchain=${BSP_BOARD_SYSROOT}/usr -v ERROR_VARIABLE clang_said OUTPUT_QUIET)
-if(clang_said MATCHES "Selected GCC installation: ([^\n]+)")
+                        --gcc-toolchain=${BSP_BOARD_SYSROOT}/usr -v RESULT_VARIABLE clang_failed
+                        ERROR_VARIABLE clang_said OUTPUT_QUIET)
+if(clang_failed)
+  message(FATAL_ERROR "${CMAKE_C_COMPILER} -v failed: ${clang_failed}\n${clang_said}")
+elseif(clang_said MATCHES "Selected GCC installation: ([^\n]+)")
   file(REAL_PATH ${CMAKE_MATCH_1} gcc_selected)
 else()
   set(gcc_selected "no GCC")
 endif()
 if(NOT gcc_selected IN_LIST gcc_complete)
-  message(FATAL_ERROR "clang would take ${gcc_selected} rather than the GCC of ${gcc_folder}/: it takes the "
-                      "newest GCC under the root's usr/lib/gcc, whatever the triple. Move that folder out of "
-                      "the root, or name its triple in BSP_BOARD_TRIPLE if it is the board's GCC.")
+  message(FATAL_ERROR "clang would take ${gcc_selected}, which is not one of the folders of ${gcc_folder}/ "
+                      "with crtbegin.o, crtbeginS.o and libgcc.a: it takes the newest GCC under the root's "
+                      "usr/lib/gcc of the board's triple and of the PowerPC triples that it knows, such as "
+                      "powerpc-linux-gnu and powerpc-linux-gnuspe. Move that folder out of the root, or, if it "
+                      "is the board's GCC, name its triple in BSP_BOARD_TRIPLE.")
 endif()
 
 # clang takes the C++ headers of the GCC that it takes, and looks for them in two folders of the root.

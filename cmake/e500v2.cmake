@@ -17,14 +17,19 @@ set(CMAKE_C_COMPILER_TARGET ${BSP_BOARD_TRIPLE})
 set(CMAKE_CXX_COMPILER_TARGET ${BSP_BOARD_TRIPLE})
 get_property(in_try_compile GLOBAL PROPERTY IN_TRY_COMPILE)
 
-# The compilers and the build program by their paths: CMake looks for them after this file, and after a stop
-# here would report each missing as well. The build program by the names that CMake looks for.
-find_program(CMAKE_C_COMPILER clang)
-find_program(CMAKE_CXX_COMPILER clang++)
+# The build program and the compilers, found here: CMake looks for them only after this file, and would report
+# each as missing after any stop of it. The build program first, by the names that CMake tries, so that a
+# missing compiler is the only complaint.
 if(NOT CMAKE_MAKE_PROGRAM AND CMAKE_GENERATOR MATCHES "^Ninja")
   find_program(CMAKE_MAKE_PROGRAM NAMES ninja-build ninja samu)
 elseif(NOT CMAKE_MAKE_PROGRAM AND CMAKE_GENERATOR MATCHES "Makefiles$")
   find_program(CMAKE_MAKE_PROGRAM NAMES gmake make smake)
+endif()
+find_program(CMAKE_C_COMPILER clang)
+find_program(CMAKE_CXX_COMPILER clang++)
+if(NOT CMAKE_C_COMPILER OR NOT CMAKE_CXX_COMPILER)
+  message(FATAL_ERROR "The board's build needs clang and clang++ on the PATH: tools/install-packages e500v2 "
+                      "installs them.")
 endif()
 
 # A tree keeps what it found for its board: the compiler's own folders and checks, the root's libraries and
