@@ -32,9 +32,10 @@ run: configure-native
 test: $(sort $(ON:%=configure-%) $(if $(filter e500v2,$(ON)),configure-native configure-powerpc))
 	@tools/run-tests $(JOBS) "$(ON)" "$(ONLY)"
 
+# The builds that the documents' blocks start keep to JOBS too.
 samples: configure-native
 	cmake --build --preset native -j$(JOBS) --target bsp bsp_host
-	tools/samples run README.md docs/*.md
+	CMAKE_BUILD_PARALLEL_LEVEL=$(JOBS) tools/samples run README.md docs/*.md
 
 bench: configure-native
 	cmake --build --preset native -j$(JOBS) --target bsp_bench
