@@ -24,10 +24,11 @@ BSP_BEGIN_DECLS
  *  It is not recursive: a thread that holds it waits for ever in each call that takes it. These are
  *  BSP_VfsPiecesInit(), BSP_VfsPiecesFileInit(), BSP_VfsPiecesFileWrite(), BSP_VfsPiecesFileRead(),
  *  BSP_VfsPiecesFileDelete() and BSP_VfsPiecesFileDebugMem(), and those that use piece files through them:
- *  BSP_ApiRomPiecesRead(), BSP_ApiRomPiecesWrite(), BSP_ApiRomPiecesDelete(), the boot passwords'
- *  BSPSMS_ChangeBootPassword(), BSPSMS_BootRoomPasswordChange(), BSPSMS_BootRoomPasswordRestore() and
- *  MENU_SetDefaultPassword(), the calls of bsp/factory_flag.h that read or write its record,
- *  BSP_RollBackRecordWrite(), BSP_RollBackRecordRead(), BSP_SoRoot() and BSP_SoMonitorRoot().
+ *  BSP_ApiRomPiecesRead(), BSP_ApiRomPiecesWrite() and BSP_ApiRomPiecesDelete() while their slots hold what
+ *  the roots put there, the boot passwords' BSPSMS_ChangeBootPassword(), BSPSMS_BootRoomPasswordChange(),
+ *  BSPSMS_BootRoomPasswordRestore() and MENU_SetDefaultPassword(), the calls of bsp/factory_flag.h that read
+ *  or write its record, BSP_RollBackRecordWrite(), BSP_RollBackRecordRead(), BSP_SoRoot() and
+ *  BSP_SoMonitorRoot().
  *  A holder may call the rest of this header, which takes no store lock: BSP_VfsPiecesFileLookUp() and
  *  BSP_VfsPiecesFileDelete_Unlock() are the file operations for it, and the raw access changes the image
  *  under it. It may call the flash layer too, whose lock the store takes inside this one. */
