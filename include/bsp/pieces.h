@@ -21,14 +21,10 @@ BSP_BEGIN_DECLS
 #define BSP_PIECES_NO_ROOM 0x81040CA3U /**< no free bytes or no free descriptor */
 
 /** The store's lock, for BSP_semLock() and BSP_semUnlock(); NULL until the store is started.
- *  It is not recursive: a thread that holds it waits for ever in each call that takes it. These are
- *  BSP_VfsPiecesInit(), BSP_VfsPiecesFileInit(), BSP_VfsPiecesFileWrite(), BSP_VfsPiecesFileRead(),
- *  BSP_VfsPiecesFileDelete() and BSP_VfsPiecesFileDebugMem(), and those that use piece files through them:
- *  BSP_ApiRomPiecesRead(), BSP_ApiRomPiecesWrite() and BSP_ApiRomPiecesDelete() while their slots hold what
- *  the roots put there, the boot passwords' BSPSMS_ChangeBootPassword(), BSPSMS_BootRoomPasswordChange(),
- *  BSPSMS_BootRoomPasswordRestore() and MENU_SetDefaultPassword(), the calls of bsp/factory_flag.h that read
- *  or write its record, BSP_RollBackRecordWrite(), BSP_RollBackRecordRead(), BSP_SoRoot() and
- *  BSP_SoMonitorRoot().
+ *  It is not recursive: a thread that holds it waits for ever in each call that takes it. Of this header,
+ *  these are BSP_VfsPiecesInit(), BSP_VfsPiecesFileInit(), BSP_VfsPiecesFileWrite(), BSP_VfsPiecesFileRead(),
+ *  BSP_VfsPiecesFileDelete() and BSP_VfsPiecesFileDebugMem(); docs/HOST_GUIDE.md lists the others under
+ *  Locks: the roots, and the forwarders, boot passwords, factory flag and roll-back record that keep files.
  *  A holder may call the rest of this header, which takes no store lock: BSP_VfsPiecesFileLookUp() and
  *  BSP_VfsPiecesFileDelete_Unlock() are the file operations for it, and the raw access changes the image
  *  under it. It may call the flash layer too, whose lock the store takes inside this one. */

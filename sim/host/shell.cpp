@@ -109,7 +109,7 @@ void print_help()
         const std::string help = command.help == nullptr ? "" : command.help;
         rows.emplace_back(typed_form(command), help == command.command ? "" : help);
     }
-    rows.emplace_back("help", "this list; each argument is a number, decimal or 0x...");
+    rows.emplace_back("help", "this list");
     rows.emplace_back("quit", "leave the shell");
 
     size_t width = 0;
@@ -121,6 +121,7 @@ void print_help()
             std::printf("  %-*s  %s\n", static_cast<int>(width), form.c_str(), help.c_str());
         }
     }
+    std::puts("Each argument of a command is a number, decimal or 0x...");
     std::puts("What each command does, and the limits of its arguments: docs/SHELL.md");
 }
 
