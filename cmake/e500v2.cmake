@@ -52,9 +52,9 @@ if(NOT in_try_compile)
                         "`cmake --fresh` and the same settings (`cmake --fresh --preset e500v2` for the preset's "
                         "tree), or use a new build folder.")
   endif()
-  # Only the root's path's characters that the build's tools can write and read back: pkg-config leaves an
-  # apostrophe unescaped in bsp.pc's flags, and then splits none of them, and Ninja reads a header's path in
-  # the compiler's list only up to one, so that each build compiles everything again.
+  # pkg-config leaves an apostrophe in the root's path unescaped in bsp.pc's flags, and then splits none of
+  # them; Ninja reads a header's path in the compiler's lists only up to one, so each build would compile
+  # everything again.
   if(BSP_BOARD_SYSROOT MATCHES "'")
     message(FATAL_ERROR "BSP_BOARD_SYSROOT: ${BSP_BOARD_SYSROOT} holds an apostrophe ('), which pkg-config "
                         "cannot split in bsp.pc's flags and Ninja cannot read in the compiler's lists of "
