@@ -10,16 +10,24 @@ execute_process(COMMAND ${CMAKE_C_COMPILER} --target=${BSP_BOARD_TRIPLE} --sysro
 if(clang_failed)
   message(FATAL_ERROR "${CMAKE_C_COMPILER} -v failed: ${clang_failed}\n${clang_said}")
 elseif(clang_said MATCHES "Selected GCC installation: ([^\n]+)")
+  get_filename_component(selected_triple ${CMAKE_MATCH_1} DIRECTORY)
+  get_filename_component(selected_triple ${selected_triple} NAME)
   file(REAL_PATH ${CMAKE_MATCH_1} gcc_selected)
 else()
   set(gcc_selected "no GCC")
 endif()
 if(NOT gcc_selected IN_LIST gcc_complete)
+  # The advice fits the folder: one of the board's own triple lacks files, another may be the board's GCC.
+  if(NOT selected_triple OR selected_triple STREQUAL BSP_BOARD_TRIPLE)
+    set(advice "Move that folder out of the root, or complete it with those three files")
+  else()
+    string(CONCAT advice "Move that folder out of the root, or, if it is the board's GCC, give "
+                         "-DBSP_BOARD_TRIPLE=${selected_triple}")
+  endif()
   message(FATAL_ERROR "clang would take ${gcc_selected}, which is not one of the folders of ${gcc_folder}/ "
                       "with crtbegin.o, crtbeginS.o and libgcc.a: it takes the newest GCC under the root's "
                       "usr/lib/gcc of the board's triple and of the PowerPC triples that it knows, such as "
-                      "powerpc-linux-gnu and powerpc-linux-gnuspe. Move that folder out of the root, or, if it "
-                      "is the board's GCC, name its triple in BSP_BOARD_TRIPLE.")
+                      "powerpc-linux-gnu and powerpc-linux-gnuspe. ${advice}.")
 endif()
 
 # clang takes the C++ headers of the GCC that it takes, and looks for them in two folders of the root.

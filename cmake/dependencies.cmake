@@ -24,21 +24,30 @@ if(BSP_EMULATED_DEPENDENCIES)
     add_library(GTest::gmock ALIAS gmock)
   endif()
 else()
-  # A board's build finds them only in the board's root, which CMake's own message would not name.
+  # A board's build finds them only in the board's root, which CMake's own message would not name, and only
+  # shared: a board's static archive is seldom position-independent, and linked into libbsp.so it would be
+  # exported from it, beside the host's own copy.
   function(import_library name header)
     if(DEFINED BSP_BOARD_SYSROOT)
-      find_library(${name}_LIBRARY ${name})
-      find_path(${name}_INCLUDE_DIR ${header})
-      if(NOT ${name}_LIBRARY)
-        message(FATAL_ERROR "The board's root ${BSP_BOARD_SYSROOT} has no lib${name}.so: looked in its "
-                            "usr/lib, lib and usr/local/lib.")
-      elseif(NOT ${name}_INCLUDE_DIR)
-        message(FATAL_ERROR "The board's root ${BSP_BOARD_SYSROOT} has no ${header}: looked in its "
-                            "usr/include, include and usr/local/include.")
-      endif()
+      set(names lib${name}.so)
+      set(required)
+    else()
+      set(names ${name})
+      set(required REQUIRED)
     endif()
-    find_library(${name}_LIBRARY ${name} REQUIRED)
-    find_path(${name}_INCLUDE_DIR ${header} REQUIRED)
+    find_library(${name}_LIBRARY NAMES ${names} ${required})
+    find_path(${name}_INCLUDE_DIR ${header} ${required})
+    if(NOT ${name}_LIBRARY)
+      find_library(static lib${name}.a NO_CACHE)
+      if(static)
+        set(static " It has only ${static}: libbsp.so links ${name} shared, so that it exports none of it.")
+      endif()
+      message(FATAL_ERROR "The board's root ${BSP_BOARD_SYSROOT} has no lib${name}.so: looked in its usr/lib, "
+                          "lib and usr/local/lib.${static}")
+    elseif(NOT ${name}_INCLUDE_DIR)
+      message(FATAL_ERROR "The board's root ${BSP_BOARD_SYSROOT} has no ${header}: looked in its usr/include, "
+                          "include and usr/local/include.")
+    endif()
     add_library(${name} INTERFACE)
     target_include_directories(${name} SYSTEM INTERFACE ${${name}_INCLUDE_DIR})
     target_link_libraries(${name} INTERFACE ${${name}_LIBRARY} Threads::Threads)

@@ -18,10 +18,10 @@ set(CMAKE_CXX_COMPILER_TARGET ${BSP_BOARD_TRIPLE})
 get_property(in_try_compile GLOBAL PROPERTY IN_TRY_COMPILE)
 
 # The build program and the compilers, found here: CMake looks for them only after this file, and would report
-# each as missing after any stop of it. The build program first, by the names that CMake tries, so that a
-# missing compiler is the only complaint.
+# each as missing after any stop of it. The build program first, by the names that CMake tries and in its
+# order, so that a missing compiler is the only complaint.
 if(NOT CMAKE_MAKE_PROGRAM AND CMAKE_GENERATOR MATCHES "^Ninja")
-  find_program(CMAKE_MAKE_PROGRAM NAMES ninja-build ninja samu)
+  find_program(CMAKE_MAKE_PROGRAM NAMES ninja-build ninja samu NAMES_PER_DIR)
 elseif(NOT CMAKE_MAKE_PROGRAM AND CMAKE_GENERATOR MATCHES "Makefiles$")
   find_program(CMAKE_MAKE_PROGRAM NAMES gmake make smake)
 endif()
@@ -33,16 +33,32 @@ if(NOT CMAKE_C_COMPILER OR NOT CMAKE_CXX_COMPILER)
 endif()
 
 # A tree keeps what it found for its board: the compiler's own folders and checks, the root's libraries and
-# headers, the linker and tools. CMake finds them again only in a fresh tree, so a tree serves one board.
+# headers, the linker and tools. CMake finds them again only in a fresh tree, so a tree serves one board, and
+# one version of this file: CMake also writes the tools into its record of the compiler on the first run and
+# reads them back from there on each later one, so a tree would keep the tools that an earlier version found.
 if(NOT in_try_compile)
   file(REAL_PATH ${BSP_BOARD_SYSROOT} real_root)
   set(board_settings ${real_root} ${BSP_BOARD_TRIPLE} ${BSP_BOARD_TOOLS})
+  file(SHA256 ${CMAKE_CURRENT_LIST_FILE} toolchain_of_tree)
   if(DEFINED BSP_BOARD_OF_TREE AND NOT BSP_BOARD_OF_TREE STREQUAL board_settings)
     list(JOIN BSP_BOARD_OF_TREE ", " was)
     list(JOIN board_settings ", " now)
     message(FATAL_ERROR "This build tree was made for the board's root, triple and tools ${was}, and keeps "
                         "what it found there. For ${now}, give them again to `cmake --fresh`, or use a new "
                         "build folder.")
+  elseif(DEFINED BSP_BOARD_OF_TREE AND NOT BSP_TOOLCHAIN_OF_TREE STREQUAL toolchain_of_tree)
+    message(FATAL_ERROR "This build tree was configured by another version of ${CMAKE_CURRENT_LIST_FILE}, and "
+                        "keeps the compiler, linker and tools that it found. Configure it anew with "
+                        "`cmake --fresh` and the same settings (`cmake --fresh --preset e500v2` for the preset's "
+                        "tree), or use a new build folder.")
+  endif()
+  # pkg-config leaves an apostrophe in the root's path unescaped in bsp.pc's flags, and then splits none of
+  # them; Ninja reads a header's path in the compiler's lists only up to one, so each build would compile
+  # everything again.
+  if(BSP_BOARD_SYSROOT MATCHES "'")
+    message(FATAL_ERROR "BSP_BOARD_SYSROOT: ${BSP_BOARD_SYSROOT} holds an apostrophe ('), which pkg-config "
+                        "cannot split in bsp.pc's flags and Ninja cannot read in the compiler's lists of "
+                        "headers. Name the root by a path without one, such as a link to it.")
   endif()
 endif()
 
@@ -121,4 +137,5 @@ set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 if(NOT in_try_compile)
   set(BSP_BOARD_OF_TREE ${board_settings} CACHE INTERNAL "The root, triple and tools of this build tree")
+  set(BSP_TOOLCHAIN_OF_TREE ${toolchain_of_tree} CACHE INTERNAL "The SHA-256 of the file that found its tools")
 endif()
