@@ -35,7 +35,8 @@ endif()
 # A tree keeps what it found for its board: the compiler's own folders and checks, the root's libraries and
 # headers, the linker and tools. CMake finds them again only in a fresh tree, so a tree serves one board, and
 # one version of this file: CMake also writes the tools into its record of the compiler on the first run and
-# reads them back from there on each later one, so a tree would keep the tools that an earlier version found.
+# reads them back from there on each later one, so a tree would keep the tools that an earlier version found,
+# even one that kept no record.
 if(NOT in_try_compile)
   file(REAL_PATH ${BSP_BOARD_SYSROOT} real_root)
   set(board_settings ${real_root} ${BSP_BOARD_TRIPLE} ${BSP_BOARD_TOOLS})
@@ -46,7 +47,8 @@ if(NOT in_try_compile)
     message(FATAL_ERROR "This build tree was made for the board's root, triple and tools ${was}, and keeps "
                         "what it found there. For ${now}, give them again to `cmake --fresh`, or use a new "
                         "build folder.")
-  elseif(DEFINED BSP_BOARD_OF_TREE AND NOT BSP_TOOLCHAIN_OF_TREE STREQUAL toolchain_of_tree)
+  elseif(EXISTS ${CMAKE_BINARY_DIR}/CMakeFiles/${CMAKE_VERSION}/CMakeCCompiler.cmake
+         AND NOT BSP_TOOLCHAIN_OF_TREE STREQUAL toolchain_of_tree)
     message(FATAL_ERROR "This build tree was configured by another version of ${CMAKE_CURRENT_LIST_FILE}, and "
                         "keeps the compiler, linker and tools that it found. Configure it anew with "
                         "`cmake --fresh` and the same settings (`cmake --fresh --preset e500v2` for the preset's "
