@@ -18,6 +18,7 @@ namespace {
 
 class Threads : public StorageTest {
 protected:
+    /// Only the library's own locks order the threads in the thread sanitizer's eyes.
     Threads() { board.time.hide_turns(); }
 
     /// Runs `step(thread, round)` on three threads for a few engine seconds. That takes a process of its own,
@@ -74,6 +75,46 @@ TEST_F(Threads, ShareTheEngineAndItsChipWithTheTask)
                 TK3904_REG_Read(0x200, &identity, 0, 15, 0)) == 0;
     };
     expect_success_side_by_side(step);
+}
+
+TEST_F(Threads, StartTasksOfTheirOwn)
+{
+    // Each start adds to the virtual board's list of threads, from whichever thread asks.
+    const auto step = [](uint32_t /*thread*/, uint32_t /*round*/) {
+        pthread_t task{};
+        return BSP_taskCreate(
+                   "host", &task, [](void * /*argument*/) -> void * { return nullptr; }, nullptr) == 0;
+    };
+    expect_success_side_by_side(step);
+}
+
+#if defined(__SANITIZE_THREAD__)
+// The strict mode's own check. Were the turns seen, because they were never hidden or were hidden too late,
+// they would order these two writes, and no test here could find the library's races either.
+TEST_F(Threads, LeaveAnUnlockedWriteToTheSanitizer)
+{
+    static int unguarded = 0;
+    EXPECT_EXIT(
+        {
+            for (int writer = 0; writer < 2; ++writer) {
+                board.time.start([this] {
+                    ++unguarded;
+                    board.time.sleep(1ms);  // the sanitizer reports the writes only while both writers live
+                });
+            }
+            board.time.sleep(1s);
+            std::exit(0);
+        },
+        [](int status) { return status != 0; }, "ThreadSanitizer: data race");
+}
+#endif
+
+using HiddenTurns = BoardTest;
+
+TEST_F(HiddenTurns, CannotBeHiddenOnceAThreadHasStarted)
+{
+    board.time.join(board.time.start([] {}));
+    EXPECT_DEATH(board.time.hide_turns(), "hide_turns\\(\\) comes after a thread has started");
 }
 
 }  // namespace
