@@ -2,12 +2,15 @@
 // whatever the library's own locks leave unordered.
 #include <atomic>
 
+#include "bsp/boot_records.h"
 #include "bsp/clk/dfx.h"
 #include "bsp/clk/sources.h"
 #include "bsp/clk/status.h"
+#include "bsp/factory_flag.h"
 #include "bsp/flash_dynamic.h"
 #include "bsp/i2c.h"
 #include "bsp/os.h"
+#include "bsp/password.h"
 #include "bsp/power_monitor.h"
 #include "bsp/smi.h"
 #include "bsp/start.h"
@@ -64,6 +67,34 @@ TEST_F(Threads, ShareTheStores)
                read_piece(std::to_string(thread), data.size()) == data;
     };
     expect_success_side_by_side(step);
+}
+
+TEST_F(Threads, ShareThePiecesStoreWithTheBootRecords)
+{
+    // Beside a piece writer, one thread sets and removes the boot password and another keeps the factory
+    // flag's record and the roll-back record: each family from one thread, as their headers ask.
+    using User = bool (*)(uint32_t round);
+    static constexpr User kUsers[] = {
+        [](uint32_t round) {
+            const Bytes data = pattern(3000 * (round + 1), round);
+            return write_piece("pieces", data) == 0 && read_piece("pieces", data.size()) == data;
+        },
+        [](uint32_t /*round*/) {
+            const auto *const password = reinterpret_cast<const signed char *>("9-quiet-hours");
+            return (BSPSMS_BootRoomPasswordChange(password) | BSPSMS_BootRoomPasswordRestore() |
+                    BSPSMS_ChangeBootPassword(password) | MENU_SetDefaultPassword()) == 0;
+        },
+        [](uint32_t round) {
+            FACTORY_FLAG_PARA flag{};
+            BOOTINFO saved{};
+            return (BSP_SetFailCount(round) | BSP_SetDelayTime(round) | BSP_GetFactFlagPara(&flag) |
+                    BSP_SetRollbackReason(round) | BSP_RollBackRecordWrite("rollback") |
+                    BSP_RollBackRecordRead("rollback", &saved)) == 0 &&
+                   flag.ulFailCount == round && flag.ulSetDelayTime == round * 3600 &&
+                   saved.u32RollbackReason == round;
+        },
+    };
+    expect_success_side_by_side([](uint32_t thread, uint32_t round) { return kUsers[thread](round); });
 }
 
 TEST_F(Threads, ShareTheEngineAndItsChipWithTheTask)
