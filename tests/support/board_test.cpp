@@ -23,6 +23,13 @@ extern "C" const char *__ubsan_default_options()
     return "abort_on_error=1:print_stacktrace=1";
 }
 
+// The library's tasks never end, and at each exit the thread sanitizer would give them a second to finish.
+// They wait for a turn that never comes, so the wait only takes time. TSAN_OPTIONS still overrides this.
+extern "C" const char *__tsan_default_options()
+{
+    return "atexit_sleep_ms=0";
+}
+
 namespace {
 
 FILE *const real_stdout = stdout;
