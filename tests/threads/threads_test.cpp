@@ -119,7 +119,16 @@ TEST_F(Threads, StartTasksOfTheirOwn)
     expect_success_side_by_side(step);
 }
 
+// GCC tells of the thread sanitizer by a macro, clang by a feature.
 #if defined(__SANITIZE_THREAD__)
+#define WITH_THREAD_SANITIZER
+#elif defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+#define WITH_THREAD_SANITIZER
+#endif
+#endif
+
+#ifdef WITH_THREAD_SANITIZER
 // The strict mode's own check. Were the turns seen, because they were never hidden or were hidden too late,
 // they would order these two writes, and no test here could find the library's races either.
 TEST_F(Threads, LeaveAnUnlockedWriteToTheSanitizer)
