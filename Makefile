@@ -48,7 +48,7 @@ check-format: packages-lint
 	@clang-format --dry-run --Werror $(SOURCES)
 
 tidy: packages-lint configure-native
-	run-clang-tidy -quiet -j$(JOBS) -p build/native '^$(CURDIR)/(bsp|product)/$(ONLY)'
+	@tools/tidy $(JOBS) "$(ONLY)"
 
 clean:
 	rm -rf build

@@ -23,10 +23,20 @@ extern "C" const char *__ubsan_default_options()
     return "abort_on_error=1:print_stacktrace=1";
 }
 
+// The library's tasks never end, and at each exit the thread sanitizer would give them a second to finish.
+// They wait for a turn that never comes, so the wait only takes time. TSAN_OPTIONS still overrides this.
+extern "C" const char *__tsan_default_options()
+{
+    return "atexit_sleep_ms=0";
+}
+
 namespace {
 
-FILE *const real_stdout = stdout;
-FILE *captured_stdout = nullptr;
+// While a test runs, descriptor 1 is the console file: what the library prints reaches it, from this process
+// and from its children, whose descriptors are copies. The failures that the test reports go to the standard
+// output that was there before, which stays open as `real_stdout`.
+const int real_stdout = fcntl(STDOUT_FILENO, F_DUPFD_CLOEXEC, 0);
+int console_file = -1;
 off_t console_position = 0;
 
 /// Failed expectations of this process and its children.
@@ -41,14 +51,14 @@ class BeforePrinting : public EmptyTestEventListener {
     void OnTestPartResult(const TestPartResult &result) override
     {
         if (result.failed()) ++failure_count();
-        stdout = real_stdout;
+        if (console_file >= 0) dup2(real_stdout, STDOUT_FILENO);
     }
 };
 
 class AfterPrinting : public EmptyTestEventListener {
     void OnTestPartResult(const TestPartResult & /*result*/) override
     {
-        if (captured_stdout != nullptr) stdout = captured_stdout;
+        if (console_file >= 0) dup2(console_file, STDOUT_FILENO);
     }
 };
 
@@ -109,23 +119,21 @@ int run_tests_here()
 
 BoardTest::BoardTest()
 {
-    captured_stdout = fdopen(memfd_create("console", 0), "a+");
-    std::setvbuf(captured_stdout, nullptr, _IONBF, 0);
-    stdout = captured_stdout;
+    console_file = memfd_create("console", MFD_CLOEXEC);
+    dup2(console_file, STDOUT_FILENO);
 }
 
 BoardTest::~BoardTest()
 {
-    stdout = real_stdout;
-    std::fclose(std::exchange(captured_stdout, nullptr));
+    dup2(real_stdout, STDOUT_FILENO);
+    close(std::exchange(console_file, -1));
 }
 
 std::string BoardTest::console()
 {
     std::string text;
     char chunk[4096];
-    for (ssize_t count = 0;
-         (count = pread(fileno(captured_stdout), chunk, sizeof chunk, console_position)) > 0;) {
+    for (ssize_t count = 0; (count = pread(console_file, chunk, sizeof chunk, console_position)) > 0;) {
         text.append(chunk, count);
         console_position += count;
     }
@@ -147,6 +155,8 @@ int BoardTest::in_own_process(const std::function<void()> &life)
 
 int main(int argc, char **argv)
 {
+    // Unbuffered, the console file gets each line as it is printed, also from a child that dies.
+    std::setvbuf(stdout, nullptr, _IONBF, 0);
     InitGoogleMock(&argc, argv);
     const std::vector<std::string> tests = selected_tests();
     if (tests.size() <= 1 || GTEST_FLAG_GET(list_tests)) return run_tests_here();

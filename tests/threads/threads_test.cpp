@@ -2,12 +2,15 @@
 // whatever the library's own locks leave unordered.
 #include <atomic>
 
+#include "bsp/boot_records.h"
 #include "bsp/clk/dfx.h"
 #include "bsp/clk/sources.h"
 #include "bsp/clk/status.h"
+#include "bsp/factory_flag.h"
 #include "bsp/flash_dynamic.h"
 #include "bsp/i2c.h"
 #include "bsp/os.h"
+#include "bsp/password.h"
 #include "bsp/power_monitor.h"
 #include "bsp/smi.h"
 #include "bsp/start.h"
@@ -18,6 +21,7 @@ namespace {
 
 class Threads : public StorageTest {
 protected:
+    /// Only the library's own locks order the threads in the thread sanitizer's eyes.
     Threads() { board.time.hide_turns(); }
 
     /// Runs `step(thread, round)` on three threads for a few engine seconds. That takes a process of its own,
@@ -65,6 +69,34 @@ TEST_F(Threads, ShareTheStores)
     expect_success_side_by_side(step);
 }
 
+TEST_F(Threads, ShareThePiecesStoreWithTheBootRecords)
+{
+    // Beside a piece writer, one thread sets and removes the boot password and another keeps the factory
+    // flag's record and the roll-back record: each family from one thread, as their headers ask.
+    using User = bool (*)(uint32_t round);
+    static constexpr User kUsers[] = {
+        [](uint32_t round) {
+            const Bytes data = pattern(3000 * (round + 1), round);
+            return write_piece("pieces", data) == 0 && read_piece("pieces", data.size()) == data;
+        },
+        [](uint32_t /*round*/) {
+            const auto *const password = reinterpret_cast<const signed char *>("9-quiet-hours");
+            return (BSPSMS_BootRoomPasswordChange(password) | BSPSMS_BootRoomPasswordRestore() |
+                    BSPSMS_ChangeBootPassword(password) | MENU_SetDefaultPassword()) == 0;
+        },
+        [](uint32_t round) {
+            FACTORY_FLAG_PARA flag{};
+            BOOTINFO saved{};
+            return (BSP_SetFailCount(round) | BSP_SetDelayTime(round) | BSP_GetFactFlagPara(&flag) |
+                    BSP_SetRollbackReason(round) | BSP_RollBackRecordWrite("rollback") |
+                    BSP_RollBackRecordRead("rollback", &saved)) == 0 &&
+                   flag.ulFailCount == round && flag.ulSetDelayTime == round * 3600 &&
+                   saved.u32RollbackReason == round;
+        },
+    };
+    expect_success_side_by_side([](uint32_t thread, uint32_t round) { return kUsers[thread](round); });
+}
+
 TEST_F(Threads, ShareTheEngineAndItsChipWithTheTask)
 {
     const auto step = [](uint32_t thread, uint32_t round) {
@@ -74,6 +106,55 @@ TEST_F(Threads, ShareTheEngineAndItsChipWithTheTask)
                 TK3904_REG_Read(0x200, &identity, 0, 15, 0)) == 0;
     };
     expect_success_side_by_side(step);
+}
+
+TEST_F(Threads, StartTasksOfTheirOwn)
+{
+    // Each start adds to the virtual board's list of threads, from whichever thread asks.
+    const auto step = [](uint32_t /*thread*/, uint32_t /*round*/) {
+        pthread_t task{};
+        return BSP_taskCreate(
+                   "host", &task, [](void * /*argument*/) -> void * { return nullptr; }, nullptr) == 0;
+    };
+    expect_success_side_by_side(step);
+}
+
+// GCC tells of the thread sanitizer by a macro, clang by a feature.
+#if defined(__SANITIZE_THREAD__)
+#define WITH_THREAD_SANITIZER
+#elif defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+#define WITH_THREAD_SANITIZER
+#endif
+#endif
+
+#ifdef WITH_THREAD_SANITIZER
+// The strict mode's own check. Were the turns seen, because they were never hidden or were hidden too late,
+// they would order these two writes, and no test here could find the library's races either.
+TEST_F(Threads, LeaveAnUnlockedWriteToTheSanitizer)
+{
+    static int unguarded = 0;
+    EXPECT_EXIT(
+        {
+            for (int writer = 0; writer < 2; ++writer) {
+                board.time.start([this] {
+                    ++unguarded;
+                    board.time.sleep(1ms);  // the sanitizer reports the writes only while both writers live
+                });
+            }
+            board.time.sleep(1s);
+            std::exit(0);
+        },
+        [](int status) { return status != 0; }, "ThreadSanitizer: data race");
+}
+#endif
+
+using HiddenTurns = BoardTest;
+
+TEST_F(HiddenTurns, CannotBeHiddenOnceAThreadHasStarted)
+{
+    board.time.join(board.time.start([] {}));
+    EXPECT_DEATH(board.time.hide_turns(), "hide_turns\\(\\) comes after a thread has started");
 }
 
 }  // namespace
