@@ -18,8 +18,9 @@ endforeach()
 set(readable_list ${CMAKE_BINARY_DIR}/board-folders.txt)
 file(WRITE ${readable_list} ${readable})
 
-# What clang searches with the build's options, and the linker's own folders, of the root where they start
-# with "=". Folders that do not exist are not searched.
+# What clang searches with the build's options, and the linker's own folders of the root, those that start with
+# "=": a file that it takes from one of its others is seen when the build links. Folders that do not exist are
+# not searched.
 if(BSP_BOARD_CXX_HEADERS)
   set(cxx_options -nostdinc++)
 endif()
@@ -31,14 +32,11 @@ execute_process(COMMAND ${CMAKE_LINKER} --verbose OUTPUT_VARIABLE said)
 string(REGEX MATCHALL "SEARCH_DIR\\(\"[^\"]*\"\\)" found "${said}")
 set(linker_folders)
 foreach(entry IN LISTS found)
-  string(REGEX MATCH "\"(=?)(.*)\"" entry "${entry}")
-  if(CMAKE_MATCH_1)
-    set(entry ${BSP_BOARD_SYSROOT}${CMAKE_MATCH_2})
-  else()
-    set(entry ${CMAKE_MATCH_2})
-  endif()
-  if(IS_DIRECTORY ${entry})
-    list(APPEND linker_folders ${entry})
+  if(entry MATCHES "^SEARCH_DIR\\(\"=(.*)\"\\)$")
+    set(entry ${BSP_BOARD_SYSROOT}${CMAKE_MATCH_1})
+    if(IS_DIRECTORY ${entry})
+      list(APPEND linker_folders ${entry})
+    endif()
   endif()
 endforeach()
 
