@@ -1,8 +1,9 @@
 # A build against a board's root reads only the root, BSP_BOARD_CXX_HEADERS, clang's own folder, the checkout
 # and the build tree, whatever the root's shape. Configuring checks each folder that clang and the linker search,
-# and the build each header and link input that it really used: board-outcome runs every compilation and link,
-# and then looks where each of their files really lies. Read by e500v2.cmake once it has found the linker, after
-# board-root.cmake, whose clang_include_folders it uses.
+# and the build each header and link input that it really used: board-outcome, a program of this machine's
+# built here from board-outcome.cpp, runs every compilation and link, and then looks where each of their files
+# really lies. Read by e500v2.cmake once it has found the linker, after board-root.cmake, whose
+# clang_include_folders it uses.
 
 set(clang_root --target=${BSP_BOARD_TRIPLE} --sysroot=${BSP_BOARD_SYSROOT} --gcc-toolchain=${BSP_BOARD_SYSROOT}/usr)
 
@@ -72,9 +73,22 @@ foreach(link IN LISTS links)
   endif()
 endforeach()
 
+# clang without a target builds for this machine, with its own C++ library.
+set(checker_program ${CMAKE_BINARY_DIR}/board-outcome)
+set(checker_source ${CMAKE_CURRENT_LIST_DIR}/board-outcome.cpp)
+if(NOT EXISTS ${checker_program} OR ${checker_source} IS_NEWER_THAN ${checker_program})
+  execute_process(COMMAND ${CMAKE_CXX_COMPILER} -std=c++17 -O2 ${checker_source} -o ${checker_program}
+                  RESULT_VARIABLE failed ERROR_VARIABLE said)
+  if(failed)
+    message(FATAL_ERROR "${CMAKE_CXX_COMPILER} could not build ${checker_source} for this machine, which needs "
+                        "this machine's C++ headers and library (tools/install-packages e500v2 installs them):\n"
+                        "${said}")
+  endif()
+endif()
+
 # Any other shape of root that leads out of it, through a relative link or "..", is seen where the folders
 # really lie.
-set(checker ${CMAKE_CURRENT_LIST_DIR}/board-outcome ${readable_list})
+set(checker ${checker_program} ${readable_list})
 function(check_folders who)
   execute_process(COMMAND ${checker} folders "${who}" ${ARGN} RESULT_VARIABLE outside ERROR_VARIABLE said)
   if(outside)
