@@ -73,9 +73,11 @@ foreach(link IN LISTS links)
   endif()
 endforeach()
 
-# clang without a target builds for this machine, with its own C++ library.
+# clang without a target builds for this machine, with its own C++ library; a change to the source configures
+# the tree again, and so builds it anew.
 set(checker_program ${CMAKE_BINARY_DIR}/board-outcome)
 set(checker_source ${CMAKE_CURRENT_LIST_DIR}/board-outcome.cpp)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${checker_source})
 if(NOT EXISTS ${checker_program} OR ${checker_source} IS_NEWER_THAN ${checker_program})
   execute_process(COMMAND ${CMAKE_CXX_COMPILER} -std=c++17 -O2 ${checker_source} -o ${checker_program}
                   RESULT_VARIABLE failed ERROR_VARIABLE said)

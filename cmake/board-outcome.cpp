@@ -1,11 +1,12 @@
-// board-outcome FOLDERS MODE ...: where the folders and files of a board's build really lie. FOLDERS lists the
-// real paths of the folders that the build may read, one a line, the board's root first.
-//   board-outcome FOLDERS folders WHO FOLDER...   each FOLDER, which WHO searches ("clang searches for headers in")
-//   board-outcome FOLDERS compiler COMMAND...     runs a compilation, then checks the headers that it read
-//   board-outcome FOLDERS linker COMMAND...       runs a link, then checks each file that the linker read
+// board-outcome FOLDERS MODE ...: where the folders and files of a board's build really lie. FOLDERS lists
+// the real paths of the folders that the build may read, one a line, the board's root first.
+//   folders WHO FOLDER...  each FOLDER, which WHO searches ("clang searches for headers in")
+//   compiler COMMAND...    runs a compilation, then checks the headers that it read
+//   linker COMMAND...      runs a link, then checks each file that the linker read
 // It fails, naming the paths that lie elsewhere (the first three), where each really lies and the link that
 // leads out, and removes what the command made, so that the next build runs it again. It runs once for every
-// compilation of a board's build, so it is a program rather than a script: a process costs more than its work.
+// compilation of a board's build, so it is a program rather than a script, whose processes would cost more
+// than its work.
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -68,9 +69,10 @@ std::vector<std::string> parts_of(const std::string &path)
 }
 
 // Walks PARTS from AT, a real path, following each link as the system does. HOW says how the walk came to
-// these parts; the first step from a folder that the build may read to elsewhere leaves in OUT what led there.
-std::string follow(std::string at, const std::string &how, const std::vector<std::string> &parts, std::string &out,
-                   int &hops)
+// these parts; the first step from a folder that the build may read to elsewhere leaves in OUT what led
+// there.
+std::string follow(std::string at, const std::string &how, const std::vector<std::string> &parts,
+                   std::string &out, int &hops)
 {
     for (const std::string &part : parts) {
         if (part == ".") continue;
@@ -117,12 +119,12 @@ bool check(const std::string &what, const std::vector<std::string> &paths, std::
         reals.push_back(real_path(path));
         if (inside(reals.back()) || !seen.insert(reals.back()).second) continue;
         if (shown++ < 3) {
-            std::fprintf(stderr,
-                         "%s %s, which really lies at %s, outside the board's root %s and the folders that its "
-                         "build may also read (BSP_BOARD_CXX_HEADERS, clang's own, the checkout and the build "
-                         "tree): %s.\n",
-                         what.c_str(), path.c_str(), reals.back().c_str(), allowed[0].c_str(),
-                         way_out(path).c_str());
+            std::fprintf(
+                stderr,
+                "%s %s, which really lies at %s, outside the board's root %s and the folders that its "
+                "build may also read (BSP_BOARD_CXX_HEADERS, clang's own, the checkout and the build "
+                "tree): %s.\n",
+                what.c_str(), path.c_str(), reals.back().c_str(), allowed[0].c_str(), way_out(path).c_str());
         }
     }
     if (shown > 3) std::fprintf(stderr, "... and %d more.\n", shown - 3);
@@ -159,13 +161,15 @@ std::vector<std::string> compiler_inputs(const std::string &text, std::string &t
     target = text.substr(0, colon);
     std::vector<std::string> paths;
     std::string path;
-    for (std::string::size_type i = colon == std::string::npos ? text.size() : colon + 2; i < text.size(); ++i) {
+    for (std::string::size_type i = colon == std::string::npos ? text.size() : colon + 2; i < text.size();
+         ++i) {
         const char c = text[i];
         if (c == '\\' && i + 1 < text.size() && (text[i + 1] == ' ' || text[i + 1] == '#')) {
             path += text[++i];
         } else if (c == '$' && i + 1 < text.size() && text[i + 1] == '$') {
             path += text[++i];
-        } else if (c == ' ' || c == '\n' || c == '\t' || (c == '\\' && i + 1 < text.size() && text[i + 1] == '\n')) {
+        } else if (c == ' ' || c == '\n' || c == '\t' ||
+                   (c == '\\' && i + 1 < text.size() && text[i + 1] == '\n')) {
             if (!path.empty()) paths.push_back(path);
             path.clear();
         } else {
@@ -184,7 +188,8 @@ std::vector<std::string> linker_inputs(const std::string &text)
     std::string::size_type start = text.find('\n');
     while (start != std::string::npos && start + 1 < text.size()) {
         const std::string::size_type end = text.find('\n', start + 1);
-        std::string line = text.substr(start + 1, end == std::string::npos ? std::string::npos : end - start - 1);
+        std::string line =
+            text.substr(start + 1, end == std::string::npos ? std::string::npos : end - start - 1);
         if (line.empty()) break;
         if (line.compare(0, 2, "  ") == 0) line.erase(0, 2);
         if (line.size() >= 2 && line.compare(line.size() - 2, 2, " \\") == 0) line.erase(line.size() - 2);
@@ -259,7 +264,7 @@ int link(std::vector<std::string> command)
     return 1;
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char **argv)
 {
