@@ -1,6 +1,7 @@
 # What a board's root must hold beyond its files, checked before CMake's own checks of the compiler, whose
 # failures would name none of it. Read by e500v2.cmake with gcc_complete, the root's GCC folders for the
-# triple that hold start files and libgcc, as real paths.
+# triple that hold start files and libgcc, as real paths; leaves gcc_named and gcc_selected, the GCC folder that
+# clang takes as clang names it and as its real path, and clang_include_folders to board-outcome.cmake.
 
 # clang 14 takes the newest GCC under the root's usr/lib/gcc of the board's triple and of the PowerPC triples
 # that it knows, and has no setting that picks one: ask it which one it takes.
@@ -10,9 +11,10 @@ execute_process(COMMAND ${CMAKE_C_COMPILER} --target=${BSP_BOARD_TRIPLE} --sysro
 if(clang_failed)
   message(FATAL_ERROR "${CMAKE_C_COMPILER} -v failed: ${clang_failed}\n${clang_said}")
 elseif(clang_said MATCHES "Selected GCC installation: ([^\n]+)")
-  get_filename_component(selected_triple ${CMAKE_MATCH_1} DIRECTORY)
+  set(gcc_named ${CMAKE_MATCH_1})
+  get_filename_component(selected_triple ${gcc_named} DIRECTORY)
   get_filename_component(selected_triple ${selected_triple} NAME)
-  file(REAL_PATH ${CMAKE_MATCH_1} gcc_selected)
+  file(REAL_PATH ${gcc_named} gcc_selected)
 else()
   set(gcc_selected "no GCC")
 endif()
@@ -30,11 +32,21 @@ if(NOT gcc_selected IN_LIST gcc_complete)
                       "powerpc-linux-gnu and powerpc-linux-gnuspe. ${advice}.")
 endif()
 
-# clang takes the C++ headers of the GCC that it takes, and looks for them in two folders of the root.
+# The folders that clang searches for the headers of LANGUAGE (c or c++), with the board's target and root and
+# the further options given.
+function(clang_include_folders variable language)
+  execute_process(COMMAND ${CMAKE_C_COMPILER} --target=${BSP_BOARD_TRIPLE} --sysroot=${BSP_BOARD_SYSROOT}
+                          --gcc-toolchain=${BSP_BOARD_SYSROOT}/usr ${ARGN} -v -E -x ${language} -
+                  INPUT_FILE /dev/null OUTPUT_QUIET ERROR_VARIABLE said)
+  string(REGEX MATCH "search starts here:\n (.*)\nEnd of search list" found "${said}")
+  string(REPLACE "\n " ";" folders "${CMAKE_MATCH_1}")
+  set(${variable} ${folders} PARENT_SCOPE)
+endfunction()
+
+# clang takes the C++ headers of the GCC that it takes, from folders four levels above where that GCC really
+# lies, which need not be the root's usr/.
 if(NOT BSP_BOARD_CXX_HEADERS)
-  get_filename_component(gcc_version ${gcc_selected} NAME)
-  set(cxx_folders ${BSP_BOARD_SYSROOT}/usr/include/c++/${gcc_version}
-                  ${BSP_BOARD_SYSROOT}/usr/${BSP_BOARD_TRIPLE}/include/c++/${gcc_version})
+  clang_include_folders(cxx_folders c++)
   set(cxx_found FALSE)
   foreach(folder IN LISTS cxx_folders)
     if(EXISTS ${folder}/span)
@@ -42,24 +54,13 @@ if(NOT BSP_BOARD_CXX_HEADERS)
     endif()
   endforeach()
   if(NOT cxx_found)
-    list(JOIN cxx_folders " nor " looked)
-    message(FATAL_ERROR "The board's root has no C++20 headers for its GCC ${gcc_version}: neither ${looked} "
-                        "holds <span>. BSP_BOARD_CXX_HEADERS names newer ones, such as GCC 12's include/c++/12.")
+    get_filename_component(gcc_version ${gcc_named} NAME)
+    get_filename_component(gcc_triple ${gcc_named} DIRECTORY)
+    get_filename_component(gcc_triple ${gcc_triple} NAME)
+    cmake_path(SET above NORMALIZE ${gcc_selected}/../../../..)
+    message(FATAL_ERROR "The board's root has no C++20 headers for its GCC ${gcc_version}: clang looks for them "
+                        "above where that GCC really lies, ${gcc_selected}, and neither "
+                        "${above}${gcc_triple}/include/c++/${gcc_version} nor ${above}include/c++/${gcc_version} "
+                        "holds <span>. BSP_BOARD_CXX_HEADERS names others, such as GCC 12's include/c++/12.")
   endif()
 endif()
-
-# The linker follows the root's links on this machine, where an absolute one leads out of the root.
-set(links ${BSP_BOARD_SYSROOT}/lib ${BSP_BOARD_SYSROOT}/usr/lib)
-foreach(folder IN LISTS links ITEMS ${gcc_selected})
-  file(GLOB entries ${folder}/lib*.so* ${folder}/*.o ${folder}/*.a)
-  list(APPEND links ${entries})
-endforeach()
-foreach(link IN LISTS links)
-  if(IS_SYMLINK ${link})
-    file(READ_SYMLINK ${link} target)
-    if(IS_ABSOLUTE ${target})
-      message(FATAL_ERROR "The board's root has a link that leads out of it on this machine: ${link} -> "
-                          "${target}. Its links must be relative, such as libm.so -> libm.so.6.")
-    endif()
-  endif()
-endforeach()

@@ -71,6 +71,15 @@ add_compile_options(-mcpu=e500 -mspe -msecure-plt -ffp-contract=off)
 # Nothing links the C++ run-time, which a board's root need not have.
 add_link_options($<$<LINK_LANGUAGE:CXX>:-nostdlib++>)
 
+# The names that file(GLOB) finds in FOLDER for each pattern, taking FOLDER as it is: a root's path may hold
+# [, ], * and ?, which a pattern reads as wildcards.
+function(glob_in variable folder)
+  string(REGEX REPLACE "([][*?])" "[\\1]" literal "${folder}")
+  list(TRANSFORM ARGN PREPEND "${literal}/")
+  file(GLOB names RELATIVE "${folder}" ${ARGN})
+  set(${variable} ${names} PARENT_SCOPE)
+endfunction()
+
 if(EXISTS ${BSP_BOARD_SYSROOT}/usr/include)
   set(CMAKE_SYSROOT ${BSP_BOARD_SYSROOT})
   # clang takes its start files, libgcc and C++ headers from the newest GCC that it finds for the triple, and
@@ -78,9 +87,9 @@ if(EXISTS ${BSP_BOARD_SYSROOT}/usr/include)
   # folder without crtbegin.o, even for a library, which links crtbeginS.o.
   set(gcc_folder ${BSP_BOARD_SYSROOT}/usr/lib/gcc/${BSP_BOARD_TRIPLE})
   set(gcc_complete)
-  file(GLOB gcc_versions ${gcc_folder}/*/crtbegin.o)
+  glob_in(gcc_versions ${gcc_folder} */crtbegin.o)
   foreach(start_file IN LISTS gcc_versions)
-    get_filename_component(version_folder ${start_file} DIRECTORY)
+    get_filename_component(version_folder ${gcc_folder}/${start_file} DIRECTORY)
     if(EXISTS ${version_folder}/crtbeginS.o AND EXISTS ${version_folder}/libgcc.a)
       file(REAL_PATH ${version_folder} version_folder)
       list(APPEND gcc_complete ${version_folder})
@@ -109,7 +118,7 @@ endif()
 
 # clang takes the C++ headers of its GCC's own version: a root whose GCC is older than C++20 needs newer ones.
 if(BSP_BOARD_CXX_HEADERS)
-  file(GLOB cxx_configs RELATIVE ${BSP_BOARD_CXX_HEADERS} ${BSP_BOARD_CXX_HEADERS}/*/bits/c++config.h)
+  glob_in(cxx_configs ${BSP_BOARD_CXX_HEADERS} */bits/c++config.h)
   list(LENGTH cxx_configs count)
   if(EXISTS ${BSP_BOARD_CXX_HEADERS}/${BSP_BOARD_TRIPLE}/bits/c++config.h)
     set(cxx_target ${BSP_BOARD_TRIPLE})
@@ -132,6 +141,10 @@ foreach(tool IN ITEMS ar ranlib nm objcopy objdump readelf strip)
   string(TOUPPER ${tool} variable)
   find_program(CMAKE_${variable} ${BSP_BOARD_TOOLS}${tool} REQUIRED)
 endforeach()
+# What a build against a board's root reads must lie in it; Debian's cross root is not a board's.
+if(CMAKE_SYSROOT AND NOT in_try_compile)
+  include(${CMAKE_CURRENT_LIST_DIR}/board-outcome.cmake)
+endif()
 set(CMAKE_FIND_ROOT_PATH ${BSP_BOARD_SYSROOT})
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)

@@ -1,0 +1,114 @@
+# A build against a board's root reads only the root, BSP_BOARD_CXX_HEADERS, clang's own folder, the checkout
+# and the build tree, whatever the root's shape. Configuring checks each folder that clang and the linker search,
+# and the build each header and link input that it really used: board-outcome, a program of this machine's
+# built here from board-outcome.cpp, runs every compilation and link, and then looks where each of their files
+# really lies. Read by e500v2.cmake once it has found the linker, after board-root.cmake, whose
+# clang_include_folders it uses.
+
+set(clang_root --target=${BSP_BOARD_TRIPLE} --sysroot=${BSP_BOARD_SYSROOT} --gcc-toolchain=${BSP_BOARD_SYSROOT}/usr)
+
+# The folders that the build may read, as real paths, the root's first.
+execute_process(COMMAND ${CMAKE_C_COMPILER} -print-resource-dir OUTPUT_VARIABLE clang_folder
+                OUTPUT_STRIP_TRAILING_WHITESPACE)
+set(readable)
+foreach(folder IN ITEMS ${BSP_BOARD_SYSROOT} ${BSP_BOARD_CXX_HEADERS} ${clang_folder} ${CMAKE_SOURCE_DIR}
+                        ${CMAKE_BINARY_DIR})
+  file(REAL_PATH ${folder} folder)
+  string(APPEND readable "${folder}\n")
+endforeach()
+set(readable_list ${CMAKE_BINARY_DIR}/board-folders.txt)
+file(WRITE ${readable_list} ${readable})
+
+# What clang searches with the build's options, and the linker's own folders of the root, those that start with
+# "=": a file that it takes from one of its others is seen when the build links. Folders that do not exist are
+# not searched.
+if(BSP_BOARD_CXX_HEADERS)
+  set(cxx_options -nostdinc++)
+endif()
+clang_include_folders(header_folders c++ -mcpu=e500 -mspe ${cxx_options})
+execute_process(COMMAND ${CMAKE_C_COMPILER} ${clang_root} -print-search-dirs OUTPUT_VARIABLE said)
+string(REGEX MATCH "\nlibraries: =([^\n]*)" found "${said}")
+string(REPLACE ":" ";" library_folders "${CMAKE_MATCH_1}")
+execute_process(COMMAND ${CMAKE_LINKER} --verbose OUTPUT_VARIABLE said)
+string(REGEX MATCHALL "SEARCH_DIR\\(\"[^\"]*\"\\)" found "${said}")
+set(linker_folders)
+foreach(entry IN LISTS found)
+  if(entry MATCHES "^SEARCH_DIR\\(\"=(.*)\"\\)$")
+    set(entry ${BSP_BOARD_SYSROOT}${CMAKE_MATCH_1})
+    if(IS_DIRECTORY ${entry})
+      list(APPEND linker_folders ${entry})
+    endif()
+  endif()
+endforeach()
+
+# The linker follows the root's links on this machine, from its own top: an absolute one leads elsewhere than on
+# the board. Looked at: each folder that the build links from and those on the way to it from the root, with
+# their libraries and start files.
+set(links)
+foreach(folder IN LISTS library_folders linker_folders)
+  cmake_path(IS_PREFIX BSP_BOARD_SYSROOT ${folder} NORMALIZE in_root)
+  if(NOT in_root)
+    continue()
+  endif()
+  file(RELATIVE_PATH steps ${BSP_BOARD_SYSROOT} ${folder})
+  string(REPLACE "/" ";" steps "${steps}")
+  set(step ${BSP_BOARD_SYSROOT})
+  foreach(name IN LISTS steps)
+    string(APPEND step /${name})
+    list(APPEND links ${step})
+  endforeach()
+  glob_in(entries ${folder} lib*.so* *.o *.a)
+  list(TRANSFORM entries PREPEND ${folder}/)
+  list(APPEND links ${entries})
+endforeach()
+list(REMOVE_DUPLICATES links)
+foreach(link IN LISTS links)
+  if(IS_SYMLINK ${link})
+    file(READ_SYMLINK ${link} target)
+    if(IS_ABSOLUTE ${target})
+      message(FATAL_ERROR "The board's root has an absolute link, which this machine follows from its own top "
+                          "rather than the root's: ${link} -> ${target}. Its links must be relative, such as "
+                          "libm.so -> libm.so.6.")
+    endif()
+  endif()
+endforeach()
+
+# clang without a target builds for this machine, with its own C++ library; a change to the source configures
+# the tree again, and so builds it anew.
+set(checker_program ${CMAKE_BINARY_DIR}/board-outcome)
+set(checker_source ${CMAKE_CURRENT_LIST_DIR}/board-outcome.cpp)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${checker_source})
+if(NOT EXISTS ${checker_program} OR ${checker_source} IS_NEWER_THAN ${checker_program})
+  execute_process(COMMAND ${CMAKE_CXX_COMPILER} -std=c++17 -O2 ${checker_source} -o ${checker_program}
+                  RESULT_VARIABLE failed ERROR_VARIABLE said)
+  if(failed)
+    message(FATAL_ERROR "${CMAKE_CXX_COMPILER} could not build ${checker_source} for this machine, which needs "
+                        "this machine's C++ headers and library (tools/install-packages e500v2 installs them):\n"
+                        "${said}")
+  endif()
+endif()
+
+# Any other shape of root that leads out of it, through a relative link or "..", is seen where the folders
+# really lie.
+set(checker ${checker_program} ${readable_list})
+function(check_folders who)
+  execute_process(COMMAND ${checker} folders "${who}" ${ARGN} RESULT_VARIABLE outside ERROR_VARIABLE said)
+  if(outside)
+    message(FATAL_ERROR "${said}The root's links must stay inside it.")
+  endif()
+endfunction()
+check_folders("clang searches for headers in" ${header_folders})
+check_folders("clang searches for libraries and start files in" ${library_folders})
+check_folders("The linker searches for libraries in" ${linker_folders})
+
+# Every compilation and link runs under board-outcome, after the user's own launcher, such as ccache.
+foreach(language IN ITEMS C CXX)
+  foreach(step IN ITEMS COMPILER LINKER)
+    set(own $CACHE{CMAKE_${language}_${step}_LAUNCHER})
+    if(NOT own)
+      set(own $ENV{CMAKE_${language}_${step}_LAUNCHER})
+    endif()
+    string(TOLOWER ${step} mode)
+    set(CMAKE_${language}_${step}_LAUNCHER ${checker} ${mode} ${own})
+  endforeach()
+endforeach()
