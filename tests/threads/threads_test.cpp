@@ -129,8 +129,8 @@ TEST_F(Threads, StartTasksOfTheirOwn)
 #endif
 
 #ifdef WITH_THREAD_SANITIZER
-// The strict mode's own check. Were the turns seen, because they were never hidden or were hidden too late,
-// they would order these two writes, and no test here could find the library's races either.
+// The hidden turns' own check. Were the turns seen, because the fixture did not hide them or the scheduler
+// showed them anyway, they would order these two writes, and no test here could find the library's races.
 TEST_F(Threads, LeaveAnUnlockedWriteToTheSanitizer)
 {
     static int unguarded = 0;
