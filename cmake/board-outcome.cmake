@@ -101,6 +101,14 @@ check_folders("clang searches for headers in" ${header_folders})
 check_folders("clang searches for libraries and start files in" ${library_folders})
 check_folders("The linker searches for libraries in" ${linker_folders})
 
+# The linker lists what a link read only from GNU ld 2.35 on; an older one would fail every link with its own
+# complaint of an unknown option, which says nothing of why the build asks for it.
+execute_process(COMMAND ${CMAKE_LINKER} --help OUTPUT_VARIABLE said ERROR_QUIET)
+if(NOT said MATCHES "--dependency-file")
+  message(FATAL_ERROR "${CMAKE_LINKER} has no --dependency-file, through which the build sees each file that a "
+                      "link reads: a board's build needs GNU ld 2.35 or newer. BSP_BOARD_TOOLS names the tools.")
+endif()
+
 # Every compilation and link runs under board-outcome, after the user's own launcher, such as ccache.
 foreach(language IN ITEMS C CXX)
   foreach(step IN ITEMS COMPILER LINKER)

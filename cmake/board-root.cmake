@@ -44,8 +44,10 @@ function(clang_include_folders variable language)
 endfunction()
 
 # clang takes the C++ headers of the GCC that it takes, from folders four levels above where that GCC really
-# lies, which need not be the root's usr/.
-if(NOT BSP_BOARD_CXX_HEADERS)
+# lies, which need not be the root's usr/. A GCC that really lies outside the root is board-outcome.cmake's to
+# refuse, naming the link that leads there: its headers are beside the point.
+cmake_path(IS_PREFIX real_root ${gcc_selected} NORMALIZE gcc_in_root)
+if(NOT BSP_BOARD_CXX_HEADERS AND gcc_in_root)
   clang_include_folders(cxx_folders c++)
   set(cxx_found FALSE)
   foreach(folder IN LISTS cxx_folders)
