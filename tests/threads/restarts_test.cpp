@@ -4,15 +4,13 @@
 #include <atomic>
 
 #include "sim/core/scheduler.hpp"
-#include "tests/support/storage_test.hpp"
+#include "tests/threads/side_by_side.hpp"
 
 namespace {
 
-class Restarts : public StorageTest {
+/// Host threads that use the flash layer or the pieces store while one of them starts it again.
+class Restarts : public SideBySideTest {
 protected:
-    /// Only the library's own locks order the threads in the thread sanitizer's eyes.
-    Restarts() { board.time.hide_turns(); }
-
     /// Runs `life` in a process of its own, where nothing but the test's threads runs, and checks that each
     /// of them succeeded and that the sanitizers were silent.
     void expect_all_succeed(const std::function<void(std::atomic<int> &successes)> &life, int threads)

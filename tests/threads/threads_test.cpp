@@ -15,15 +15,13 @@
 #include "bsp/smi.h"
 #include "bsp/start.h"
 #include "bsp/tk3904/access.h"
-#include "tests/support/storage_test.hpp"
+#include "tests/threads/side_by_side.hpp"
 
 namespace {
 
-class Threads : public StorageTest {
+/// Host threads that share what the library shares with its tasks, all started by one root.
+class Threads : public SideBySideTest {
 protected:
-    /// Only the library's own locks order the threads in the thread sanitizer's eyes.
-    Threads() { board.time.hide_turns(); }
-
     /// Runs `step(thread, round)` on three threads for a few engine seconds. That takes a process of its own,
     /// since taking the board apart would look like a race with the tasks.
     void expect_success_side_by_side(bool (*step)(uint32_t thread, uint32_t round))
@@ -129,9 +127,12 @@ TEST_F(Threads, StartTasksOfTheirOwn)
 #endif
 
 #ifdef WITH_THREAD_SANITIZER
-// The hidden turns' own check. Were the turns seen, because the fixture did not hide them or the scheduler
-// showed them anyway, they would order these two writes, and no test here could find the library's races.
-TEST_F(Threads, LeaveAnUnlockedWriteToTheSanitizer)
+// The hidden turns' own check, on the fixture of every test here. Were the turns seen, because the fixture
+// did not hide them or the scheduler showed them anyway, they would order these two writes, and no test here
+// could find the library's races.
+using SideBySide = SideBySideTest;
+
+TEST_F(SideBySide, LeaveAnUnlockedWriteToTheSanitizer)
 {
     static int unguarded = 0;
     EXPECT_EXIT(
