@@ -79,16 +79,22 @@ TEST_F(Threads, ShareThePiecesStoreWithTheBootRecords)
         },
         [](uint32_t /*round*/) {
             const auto *const password = reinterpret_cast<const signed char *>("9-quiet-hours");
-            return (BSPSMS_BootRoomPasswordChange(password) | BSPSMS_BootRoomPasswordRestore() |
-                    BSPSMS_ChangeBootPassword(password) | MENU_SetDefaultPassword()) == 0;
+            uint32_t failed = BSPSMS_BootRoomPasswordChange(password);
+            failed |= BSPSMS_BootRoomPasswordRestore();
+            failed |= BSPSMS_ChangeBootPassword(password);
+            failed |= MENU_SetDefaultPassword();
+            return failed == 0;
         },
         [](uint32_t round) {
             FACTORY_FLAG_PARA flag{};
             BOOTINFO saved{};
-            return (BSP_SetFailCount(round) | BSP_SetDelayTime(round) | BSP_GetFactFlagPara(&flag) |
-                    BSP_SetRollbackReason(round) | BSP_RollBackRecordWrite("rollback") |
-                    BSP_RollBackRecordRead("rollback", &saved)) == 0 &&
-                   flag.ulFailCount == round && flag.ulSetDelayTime == round * 3600 &&
+            uint32_t failed = BSP_SetFailCount(round);
+            failed |= BSP_SetDelayTime(round);
+            failed |= BSP_GetFactFlagPara(&flag);
+            failed |= BSP_SetRollbackReason(round);
+            failed |= BSP_RollBackRecordWrite("rollback");
+            failed |= BSP_RollBackRecordRead("rollback", &saved);
+            return failed == 0 && flag.ulFailCount == round && flag.ulSetDelayTime == round * 3600 &&
                    saved.u32RollbackReason == round;
         },
     };
@@ -100,8 +106,10 @@ TEST_F(Threads, ShareTheEngineAndItsChipWithTheTask)
     const auto step = [](uint32_t thread, uint32_t round) {
         CLK_DFX_INFO_S snapshot{};
         uint16_t identity = 0;
-        return (CLK_AUX_SetPllWorkMode(thread, 1 + round % 2) | CLK_AUX_GetDFxInfo(&snapshot) |
-                TK3904_REG_Read(0x200, &identity, 0, 15, 0)) == 0;
+        uint32_t failed = CLK_AUX_SetPllWorkMode(thread, 1 + round % 2);
+        failed |= CLK_AUX_GetDFxInfo(&snapshot);
+        failed |= TK3904_REG_Read(0x200, &identity, 0, 15, 0);
+        return failed == 0;
     };
     expect_success_side_by_side(step);
 }
