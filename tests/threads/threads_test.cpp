@@ -1,6 +1,8 @@
 // Host threads beside the library's tasks. The turns are hidden from the thread sanitizer, so it reports
 // whatever the library's own locks leave unordered.
+#include <array>
 #include <atomic>
+#include <numeric>
 
 #include "bsp/boot_records.h"
 #include "bsp/clk/dfx.h"
@@ -15,6 +17,7 @@
 #include "bsp/smi.h"
 #include "bsp/start.h"
 #include "bsp/tk3904/access.h"
+#include "sim/core/scheduler.hpp"
 #include "tests/threads/side_by_side.hpp"
 
 namespace {
@@ -155,6 +158,25 @@ TEST_F(SideBySide, LeaveAnUnlockedWriteToTheSanitizer)
             std::exit(0);
         },
         [](int status) { return status != 0; }, "ThreadSanitizer: data race");
+}
+
+// A scheduler that goes frees the threads that have ended, and with the turns hidden nothing orders their
+// last reads before the free: unless the scheduler hides its own clean-up, the sanitizer takes it for a race.
+TEST_F(SideBySide, EndWithoutARaceOnTheThreadsThatEnded)
+{
+    const int status = in_own_process([] {
+        static std::atomic<uint32_t> sum = 0;
+        {
+            sim::Scheduler time;
+            time.hide_turns();
+            const std::array<uint32_t, 8> read_by_the_thread = {1, 2, 3, 4, 5, 6, 7, 8};
+            time.join(time.start([read_by_the_thread] {
+                sum = std::accumulate(read_by_the_thread.begin(), read_by_the_thread.end(), 0U);
+            }));
+        }
+        EXPECT_EQ(sum.load(), 36U);
+    });
+    EXPECT_EQ(status, 0) << "the sanitizer has reported a race";
 }
 #endif
 
