@@ -1,9 +1,9 @@
 # A build against a board's root reads only the root, BSP_BOARD_CXX_HEADERS, clang's own folder, the checkout
 # and the build tree, whatever the root's shape. Configuring checks each folder that clang and the linker search,
 # and the build each header and link input that it really used: board-outcome, a program of this machine's
-# built here from board-outcome.cpp, runs every compilation and link, and then looks where each of their files
-# really lies. Read by e500v2.cmake once it has found the linker, after board-root.cmake, whose
-# clang_include_folders it uses.
+# built here from board-outcome.cpp, starts every compilation and link, through the user's own launcher where
+# one is set, and then looks where each of their files really lies. Read by e500v2.cmake once it has found the
+# linker, after board-root.cmake, whose clang_include_folders it uses.
 
 set(clang_root --target=${BSP_BOARD_TRIPLE} --sysroot=${BSP_BOARD_SYSROOT} --gcc-toolchain=${BSP_BOARD_SYSROOT}/usr)
 
@@ -109,7 +109,8 @@ if(NOT said MATCHES "--dependency-file")
                       "link reads: a board's build needs GNU ld 2.35 or newer. BSP_BOARD_TOOLS names the tools.")
 endif()
 
-# Every compilation and link runs under board-outcome, after the user's own launcher, such as ccache.
+# Every compilation and link runs under board-outcome, which starts the user's own launcher, such as ccache:
+# so it reads each step's dependency file, whether the compiler wrote it or a cache gave it back.
 foreach(language IN ITEMS C CXX)
   foreach(step IN ITEMS COMPILER LINKER)
     set(own $CACHE{CMAKE_${language}_${step}_LAUNCHER})
