@@ -1,6 +1,7 @@
 # A build against a board's root reads only the root, BSP_BOARD_CXX_HEADERS, clang's own folder, the checkout
-# and the build tree, whatever the root's shape. Configuring checks each folder that clang and the linker search,
-# and the build each header and link input that it really used: board-outcome, a program of this machine's
+# but for its other build trees, and this build tree, whatever the root's shape. Configuring checks each folder
+# that clang and the linker search, with the root's libraries and the links among its headers, and the build
+# each header and link input that it really used: board-outcome, a program of this machine's
 # built here from board-outcome.cpp, runs every compilation and link, and then looks where each of their files
 # really lies. Read by e500v2.cmake once it has found the linker, after board-root.cmake, whose
 # clang_include_folders it uses.
@@ -110,9 +111,9 @@ endfunction()
 check_folders("clang searches for headers in" ${header_folders})
 check_folders("clang searches for libraries and start files in" ${library_folders})
 check_folders("The linker searches for libraries in" ${linker_folders})
+# Then the files in them: the libraries and start files that the linker may take, and every link under the
+# header folders that lie in the root, which board-outcome walks some ten times faster than a glob would.
 check_folders("The root's library folders hold" ${links})
-
-# Of the header folders in the root, every file, which board-outcome walks faster than a glob would.
 execute_process(COMMAND ${checker} tree "The root's header folders hold" ${header_folders} RESULT_VARIABLE outside
                 OUTPUT_VARIABLE absolute ERROR_VARIABLE said)
 if(absolute)

@@ -242,12 +242,13 @@ void report(const std::string &what, const std::vector<Stray> &strays,
 // other paths than the step opened, so that nothing can tell where what it read lies.
 void report_missing(const std::string &what, const std::vector<std::string> &missing, const std::string &list)
 {
-    for (const std::string &path : missing) {
+    for (std::size_t shown = 0; shown < missing.size() && shown < 3; ++shown) {
         std::fprintf(stderr,
                      "%s \"%s\", as its list %s names it, but no such file exists, so that the build cannot "
                      "tell where what it read lies.\n",
-                     what.c_str(), path.c_str(), list.c_str());
+                     what.c_str(), missing[shown].c_str(), list.c_str());
     }
+    if (missing.size() > 3) std::fprintf(stderr, "... and %zu more.\n", missing.size() - 3);
 }
 
 // Runs COMMAND, with its standard error into the file ERRORS if one is named.
