@@ -8,7 +8,8 @@
 //   compiler COMMAND...    runs a compilation, then checks the headers that it read
 //   linker COMMAND...      runs a link, then checks each file that the linker read
 // It fails, naming the paths that lie elsewhere (the first three), where each really lies and what leads out,
-// and removes what the command made, so that the next build runs it again. It runs once for every compilation
+// or a command's list of what it read that is missing, empty or names files that do not exist, and removes
+// what the command made, so that the next build runs it again. It runs once for every compilation
 // of a board's build, so it is a program rather than a script, whose processes would cost more than its work.
 #include <dirent.h>
 #include <fcntl.h>
@@ -214,16 +215,17 @@ void report(const std::string &what, const std::vector<Stray> &strays,
 {
     for (std::size_t shown = 0; shown < strays.size() && shown < 3; ++shown) {
         const Stray &stray = strays[shown];
-        const std::string tree = under(stray.real, allowed[kCheckout]) ? other_build_tree(stray.real) : "";
+        const std::string build_tree =
+            under(stray.real, allowed[kCheckout]) ? other_build_tree(stray.real) : "";
         std::string why = way_out(stray.path);
         const std::string flag = flag_naming(command, stray.path);
         const std::string includer = includer_of(includes, stray.path, source);
         if (!flag.empty()) {
             why = (why.empty() ? "no link leads there" : why) + ": the build names that place, " + flag;
         } else if (why.empty()) {
-            why = includer.empty()
-                      ? "no link leads there: the command, or a file that it read, names that place"
-                      : "no link leads there";
+            why = command.empty() || !includer.empty()
+                      ? "no link leads there"
+                      : "no link leads there: the command, or a file that it read, names that place";
         }
         if (!includer.empty()) why += "; " + includer + " includes it";
         std::fprintf(
@@ -232,8 +234,8 @@ void report(const std::string &what, const std::vector<Stray> &strays,
             "build may also read (BSP_BOARD_CXX_HEADERS, clang's own, the checkout but for its other "
             "build trees, and this build tree): %s.\n",
             what.c_str(), stray.path.c_str(), stray.real.c_str(),
-            tree.empty() ? "" : (", in the checkout's build tree " + tree).c_str(), allowed[0].c_str(),
-            why.c_str());
+            build_tree.empty() ? "" : (", in the checkout's build tree " + build_tree).c_str(),
+            allowed[0].c_str(), why.c_str());
     }
     if (strays.size() > 3) std::fprintf(stderr, "... and %zu more.\n", strays.size() - 3);
 }
@@ -486,10 +488,10 @@ void links_under(const std::string &folder, std::vector<std::string> &links)
 // line, for the toolchain file to refuse in its words; failing those, the others must stay inside.
 int tree(const std::string &who, const std::vector<std::string> &folders)
 {
-    std::vector<std::string> walked;
+    std::set<std::string> walked;
     for (const std::string &folder : folders) {
         const std::string real = real_path(folder);
-        if (under(real, allowed[kRoot])) walked.push_back(real);
+        if (under(real, allowed[kRoot])) walked.insert(real);
     }
     std::vector<std::string> links;
     for (const std::string &folder : walked) {
