@@ -16,6 +16,12 @@ list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES BSP_BOARD_SYSROOT BSP_BOARD_TRI
 set(CMAKE_C_COMPILER_TARGET ${BSP_BOARD_TRIPLE})
 set(CMAKE_CXX_COMPILER_TARGET ${BSP_BOARD_TRIPLE})
 get_property(in_try_compile GLOBAL PROPERTY IN_TRY_COMPILE)
+# The engineer's search paths for this machine's compilers would add its folders to what configuring asks clang
+# and to CMake's checks, and break the build of board-outcome for this machine: they are left out, as
+# board-outcome leaves them out of each compilation and link of a board's build.
+foreach(variable IN ITEMS CPATH C_INCLUDE_PATH CPLUS_INCLUDE_PATH COMPILER_PATH LIBRARY_PATH)
+  unset(ENV{${variable}})
+endforeach()
 
 # The build program and the compilers, found here: CMake looks for them only after this file, and would report
 # each as missing after any stop of it. The build program first, by the names that CMake tries and in its
