@@ -19,8 +19,9 @@ if(NOT IS_ABSOLUTE "${readable}" OR readable MATCHES "(^|/)[.][.]?(/|$)")
   set(readable ${real_root})
 endif()
 string(APPEND readable "\n")
-foreach(folder IN ITEMS ${BSP_BOARD_SYSROOT} ${CMAKE_BINARY_DIR} ${CMAKE_SOURCE_DIR} ${clang_folder}
-                        ${BSP_BOARD_CXX_HEADERS})
+set(readable_folders ${BSP_BOARD_SYSROOT} ${CMAKE_BINARY_DIR} ${CMAKE_SOURCE_DIR} ${clang_folder}
+                     ${BSP_BOARD_CXX_HEADERS})
+foreach(folder IN LISTS readable_folders)
   file(REAL_PATH ${folder} folder)
   string(APPEND readable "${folder}\n")
 endforeach()
@@ -114,7 +115,7 @@ check_folders("The linker searches for libraries in" ${linker_folders})
 # Then the files in them: the libraries and start files that the linker may take, and every link under the
 # header folders that lie in the root, which board-outcome walks some ten times faster than a glob would.
 check_folders("The root's library folders hold" ${links})
-execute_process(COMMAND ${checker} tree "The root's header folders hold" ${header_folders} RESULT_VARIABLE outside
+execute_process(COMMAND ${checker} links "The root's header folders hold" ${header_folders} RESULT_VARIABLE outside
                 OUTPUT_VARIABLE absolute ERROR_VARIABLE said)
 if(absolute)
   string(STRIP "${absolute}" absolute)
@@ -144,3 +145,51 @@ foreach(language IN ITEMS C CXX)
     set(CMAKE_${language}_${step}_LAUNCHER ${checker} ${mode} ${own})
   endforeach()
 endforeach()
+
+# Before every compilation and link of each build, even one with nothing else to do, board-outcome sees whether
+# each folder above still really lies where it did, and whether a file outside the tree that a link read has
+# changed since: the graph holds neither, so a root reached through a link that now leads to another release
+# would keep the first one's library, and a libc.so.6 replaced in place would never be linked again. The step
+# stops the build at the first, and for the second writes a stamp on which every link depends. It is added to
+# the project's targets once they are all defined.
+get_property(step_added GLOBAL PROPERTY board_tree_step SET)
+set_property(GLOBAL PROPERTY board_tree_step ${checker} tree)
+set_property(GLOBAL PROPERTY board_tree_folders ${readable_folders})
+function(add_board_tree_step)
+  get_property(command GLOBAL PROPERTY board_tree_step)
+  get_property(folders_of_tree GLOBAL PROPERTY board_tree_folders)
+  set(link_stamp ${CMAKE_BINARY_DIR}/board-links.stamp)
+  set(folders ${CMAKE_SOURCE_DIR})
+  set(targets)
+  while(folders)
+    list(POP_FRONT folders folder)
+    get_property(inner DIRECTORY ${folder} PROPERTY SUBDIRECTORIES)
+    get_property(own DIRECTORY ${folder} PROPERTY BUILDSYSTEM_TARGETS)
+    list(APPEND folders ${inner})
+    list(APPEND targets ${own})
+  endwhile()
+  set(compiled)
+  set(lists)
+  foreach(target IN LISTS targets)
+    get_target_property(type ${target} TYPE)
+    if(type MATCHES "^(EXECUTABLE|SHARED_LIBRARY|MODULE_LIBRARY)$")
+      string(APPEND lists "$<TARGET_FILE:${target}>.inputs\n")
+      set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${link_stamp})
+    endif()
+    if(type MATCHES "^(EXECUTABLE|SHARED_LIBRARY|MODULE_LIBRARY|STATIC_LIBRARY|OBJECT_LIBRARY)$")
+      list(APPEND compiled ${target})
+    endif()
+  endforeach()
+  # Named in a file, since a target's file named in the step's command would make the step wait for its link.
+  file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/board-links.txt CONTENT "${lists}")
+  add_custom_target(board_tree COMMAND ${command} ${link_stamp} ${CMAKE_BINARY_DIR}/board-links.record
+                                       ${CMAKE_BINARY_DIR}/board-links.txt ${folders_of_tree}
+                    BYPRODUCTS ${link_stamp} WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
+                    COMMENT "Checking the board's root and the files that the links read" VERBATIM)
+  foreach(target IN LISTS compiled)
+    add_dependencies(${target} board_tree)
+  endforeach()
+endfunction()
+if(NOT step_added)
+  cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL add_board_tree_step)
+endif()
