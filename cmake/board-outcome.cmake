@@ -52,7 +52,7 @@ endforeach()
 
 # The linker follows the root's links on this machine, from its own top: an absolute one leads elsewhere than on
 # the board. Looked at: each folder that the build links from and those on the way to it from the root, with
-# their libraries and start files.
+# their libraries, the dynamic loader that libc.so names and the start files.
 set(links)
 foreach(folder IN LISTS library_folders linker_folders)
   cmake_path(IS_PREFIX BSP_BOARD_SYSROOT ${folder} NORMALIZE in_root)
@@ -66,7 +66,7 @@ foreach(folder IN LISTS library_folders linker_folders)
     string(APPEND step /${name})
     list(APPEND links ${step})
   endforeach()
-  glob_in(entries ${folder} lib*.so* *.o *.a)
+  glob_in(entries ${folder} lib*.so* ld*.so* *.o *.a)
   list(TRANSFORM entries PREPEND ${folder}/)
   list(APPEND links ${entries})
 endforeach()

@@ -4,7 +4,8 @@
 // folders below its top that hold a CMakeCache.txt, may not be read.
 //   folders WHO PATH...    each PATH, which WHO ("clang searches for headers in")
 //   links WHO FOLDER...    each link under each FOLDER of the root, recursively: prints the absolute ones,
-//                          "link -> target" a line, or else checks where the others lead
+//                          "link -> target" a line, or else checks where the others lead and that each
+//                          folder can be listed
 //   compiler COMMAND...    runs a compilation, then checks the headers that it read
 //   linker COMMAND...      runs a link, then checks each file that the linker read, and keeps their list
 //   tree STAMP RECORD LISTS FOLDER...
@@ -468,11 +469,16 @@ int link(std::vector<std::string> command)
 }
 
 // Every link under FOLDER, recursively, onto LINKS. A link to a folder is not walked: where it leads is
-// checked as for any link. A folder that cannot be read is passed over, as no compilation reads from it.
-void links_under(const std::string &folder, std::vector<std::string> &links)
+// checked as for any link. A folder that cannot be listed goes onto UNLISTED, unless it cannot be searched
+// either: a compilation still opens a file in it by its name.
+void links_under(const std::string &folder, std::vector<std::string> &links,
+                 std::vector<std::string> &unlisted)
 {
     const std::unique_ptr<DIR, int (*)(DIR *)> entries(opendir(folder.c_str()), closedir);
-    if (!entries) return;
+    if (!entries) {
+        if (access(folder.c_str(), X_OK) == 0) unlisted.push_back(folder);
+        return;
+    }
     while (const dirent *entry = readdir(entries.get())) {
         const std::string name = entry->d_name;
         if (name == "." || name == "..") continue;
@@ -484,7 +490,7 @@ void links_under(const std::string &folder, std::vector<std::string> &links)
         const bool is_folder =
             entry->d_type == DT_UNKNOWN ? !is_link && S_ISDIR(status.st_mode) : entry->d_type == DT_DIR;
         if (is_link) links.push_back(path);
-        if (is_folder) links_under(path, links);
+        if (is_folder) links_under(path, links, unlisted);
     }
 }
 
@@ -498,10 +504,11 @@ int links(const std::string &who, const std::vector<std::string> &folders)
         if (under(real, allowed[kRoot])) walked.insert(real);
     }
     std::vector<std::string> found;
+    std::vector<std::string> unlisted;
     for (const std::string &folder : walked) {
         bool within_another = false;
         for (const std::string &other : walked) within_another |= other != folder && under(folder, other);
-        if (!within_another) links_under(folder, found);
+        if (!within_another) links_under(folder, found, unlisted);
     }
     bool absolute = false;
     for (const std::string &link : found) {
@@ -516,7 +523,13 @@ int links(const std::string &who, const std::vector<std::string> &folders)
     std::vector<std::string> reals;
     const std::vector<Stray> strays = strays_of(found, reals, nullptr);
     report(who, strays, {}, {}, {});
-    return strays.empty() ? 0 : 1;
+    for (const std::string &folder : unlisted) {
+        std::fprintf(stderr,
+                     "%s %s, which this machine's user may search but not list, so that the build cannot see "
+                     "where the links in it lead: make it readable.\n",
+                     who.c_str(), folder.c_str());
+    }
+    return strays.empty() && unlisted.empty() ? 0 : 1;
 }
 
 std::int64_t nanoseconds(const timespec &time)
