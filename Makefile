@@ -13,7 +13,7 @@
 ONLY ?=
 ON ?= $(if $(ONLY),native asan powerpc e500v2,asan powerpc e500v2)
 JOBS ?= $(shell nproc)
-SOURCES = $(shell find bench bsp include product sim tests examples \
+SOURCES = $(shell find bench bsp cmake include product sim tests examples \
                        -name '*.[ch]' -o -name '*.[ch]pp' 2>/dev/null)
 
 .PHONY: all run test samples bench format check-format tidy clean
