@@ -10,12 +10,19 @@ set(clang_root --target=${BSP_BOARD_TRIPLE} --sysroot=${BSP_BOARD_SYSROOT} --gcc
 
 # The root as the build names it, which Ninja gets in place of its real path in the root's headers' paths:
 # that may hold an apostrophe, which Ninja reads no further than. Not a path with "..", which would name other
-# files once Ninja normalises it by text. Then the folders that the build may read, as real paths: the root,
-# the build tree and the checkout first.
+# files once Ninja normalises it by text: then the real path, which must not hold one either, or every build
+# would compile everything again. Then the folders that the build may read, as real paths: the root, the build
+# tree and the checkout first.
 execute_process(COMMAND ${CMAKE_C_COMPILER} -print-resource-dir OUTPUT_VARIABLE clang_folder
                 OUTPUT_STRIP_TRAILING_WHITESPACE)
 string(REGEX REPLACE "(.)/+$" "\\1" readable "${BSP_BOARD_SYSROOT}")
 if(NOT IS_ABSOLUTE "${readable}" OR readable MATCHES "(^|/)[.][.]?(/|$)")
+  if(real_root MATCHES "'")
+    message(FATAL_ERROR "BSP_BOARD_SYSROOT: ${BSP_BOARD_SYSROOT} is relative or holds . or .., so Ninja gets "
+                        "the root's headers by where the root really lies, ${real_root}, and cannot read their "
+                        "paths past its apostrophe ('). Name the root by an absolute path without ., .. or an "
+                        "apostrophe, such as a link to it.")
+  endif()
   set(readable ${real_root})
 endif()
 string(APPEND readable "\n")
