@@ -54,7 +54,7 @@ clean:
 	rm -rf build
 
 configure-%: packages-%
-	@test -f build/$*/build.ninja || cmake --preset $* </dev/null >&2
+	@tools/configure-preset $* </dev/null >&2
 
 packages-%:
 	@tools/install-packages $* </dev/null >&2

@@ -1,18 +1,27 @@
 # A build against a board's root reads only the root, BSP_BOARD_CXX_HEADERS, clang's own folder, the checkout
-# and the build tree, whatever the root's shape. Configuring checks each folder that clang and the linker search,
-# and the build each header and link input that it really used: board-outcome, a program of this machine's
-# built here from board-outcome.cpp, runs every compilation and link, and then looks where each of their files
-# really lies. Read by e500v2.cmake once it has found the linker, after board-root.cmake, whose
-# clang_include_folders it uses.
+# but for its other build trees, and this build tree, whatever the root's shape. Configuring checks each folder
+# that clang and the linker search, with the root's libraries and the links among its headers, and the build
+# each header and link input that it really used: board-outcome, a program of this machine's built here from
+# board-outcome.cpp, starts every compilation and link, through the user's own launcher where one is set, and
+# then looks where each of their files really lies. Read by e500v2.cmake once it has found the linker, after
+# board-root.cmake, whose clang_include_folders it uses.
 
 set(clang_root --target=${BSP_BOARD_TRIPLE} --sysroot=${BSP_BOARD_SYSROOT} --gcc-toolchain=${BSP_BOARD_SYSROOT}/usr)
 
-# The folders that the build may read, as real paths, the root's first.
+# The root as the build names it, which Ninja gets in place of its real path in the root's headers' paths:
+# that may hold an apostrophe, which Ninja reads no further than. Not a path with "..", which would name other
+# files once Ninja normalises it by text. Then the folders that the build may read, as real paths: the root,
+# the build tree and the checkout first.
 execute_process(COMMAND ${CMAKE_C_COMPILER} -print-resource-dir OUTPUT_VARIABLE clang_folder
                 OUTPUT_STRIP_TRAILING_WHITESPACE)
-set(readable)
-foreach(folder IN ITEMS ${BSP_BOARD_SYSROOT} ${BSP_BOARD_CXX_HEADERS} ${clang_folder} ${CMAKE_SOURCE_DIR}
-                        ${CMAKE_BINARY_DIR})
+string(REGEX REPLACE "(.)/+$" "\\1" readable "${BSP_BOARD_SYSROOT}")
+if(NOT IS_ABSOLUTE "${readable}" OR readable MATCHES "(^|/)[.][.]?(/|$)")
+  set(readable ${real_root})
+endif()
+string(APPEND readable "\n")
+set(readable_folders ${BSP_BOARD_SYSROOT} ${CMAKE_BINARY_DIR} ${CMAKE_SOURCE_DIR} ${clang_folder}
+                     ${BSP_BOARD_CXX_HEADERS})
+foreach(folder IN LISTS readable_folders)
   file(REAL_PATH ${folder} folder)
   string(APPEND readable "${folder}\n")
 endforeach()
@@ -62,13 +71,16 @@ foreach(folder IN LISTS library_folders linker_folders)
   list(APPEND links ${entries})
 endforeach()
 list(REMOVE_DUPLICATES links)
+function(refuse_absolute_links found)
+  message(FATAL_ERROR "The board's root has an absolute link, which this machine follows from its own top "
+                      "rather than the root's: ${found}. Its links must be relative, such as "
+                      "libm.so -> libm.so.6.")
+endfunction()
 foreach(link IN LISTS links)
   if(IS_SYMLINK ${link})
     file(READ_SYMLINK ${link} target)
     if(IS_ABSOLUTE ${target})
-      message(FATAL_ERROR "The board's root has an absolute link, which this machine follows from its own top "
-                          "rather than the root's: ${link} -> ${target}. Its links must be relative, such as "
-                          "libm.so -> libm.so.6.")
+      refuse_absolute_links("${link} -> ${target}")
     endif()
   endif()
 endforeach()
@@ -100,6 +112,18 @@ endfunction()
 check_folders("clang searches for headers in" ${header_folders})
 check_folders("clang searches for libraries and start files in" ${library_folders})
 check_folders("The linker searches for libraries in" ${linker_folders})
+# Then the files in them: the libraries and start files that the linker may take, and every link under the
+# header folders that lie in the root, which board-outcome walks some ten times faster than a glob would.
+check_folders("The root's library folders hold" ${links})
+execute_process(COMMAND ${checker} links "The root's header folders hold" ${header_folders} RESULT_VARIABLE outside
+                OUTPUT_VARIABLE absolute ERROR_VARIABLE said)
+if(absolute)
+  string(STRIP "${absolute}" absolute)
+  string(REPLACE "\n" ", " absolute "${absolute}")
+  refuse_absolute_links("${absolute}")
+elseif(outside)
+  message(FATAL_ERROR "${said}The root's links must stay inside it.")
+endif()
 
 # The linker lists what a link read only from GNU ld 2.35 on; an older one would fail every link with its own
 # complaint of an unknown option, which says nothing of why the build asks for it.
@@ -109,7 +133,8 @@ if(NOT said MATCHES "--dependency-file")
                       "link reads: a board's build needs GNU ld 2.35 or newer. BSP_BOARD_TOOLS names the tools.")
 endif()
 
-# Every compilation and link runs under board-outcome, after the user's own launcher, such as ccache.
+# Every compilation and link runs under board-outcome, which starts the user's own launcher, such as ccache:
+# so it reads each step's dependency file, whether the compiler wrote it or a cache gave it back.
 foreach(language IN ITEMS C CXX)
   foreach(step IN ITEMS COMPILER LINKER)
     set(own $CACHE{CMAKE_${language}_${step}_LAUNCHER})
@@ -120,3 +145,51 @@ foreach(language IN ITEMS C CXX)
     set(CMAKE_${language}_${step}_LAUNCHER ${checker} ${mode} ${own})
   endforeach()
 endforeach()
+
+# Before every compilation and link of each build, even one with nothing else to do, board-outcome sees whether
+# each folder above still really lies where it did, and whether a file outside the tree that a link read has
+# changed since: the graph holds neither, so a root reached through a link that now leads to another release
+# would keep the first one's library, and a libc.so.6 replaced in place would never be linked again. The step
+# stops the build at the first, and for the second writes a stamp on which every link depends. It is added to
+# the project's targets once they are all defined.
+get_property(step_added GLOBAL PROPERTY board_tree_step SET)
+set_property(GLOBAL PROPERTY board_tree_step ${checker} tree)
+set_property(GLOBAL PROPERTY board_tree_folders ${readable_folders})
+function(add_board_tree_step)
+  get_property(command GLOBAL PROPERTY board_tree_step)
+  get_property(folders_of_tree GLOBAL PROPERTY board_tree_folders)
+  set(link_stamp ${CMAKE_BINARY_DIR}/board-links.stamp)
+  set(folders ${CMAKE_SOURCE_DIR})
+  set(targets)
+  while(folders)
+    list(POP_FRONT folders folder)
+    get_property(inner DIRECTORY ${folder} PROPERTY SUBDIRECTORIES)
+    get_property(own DIRECTORY ${folder} PROPERTY BUILDSYSTEM_TARGETS)
+    list(APPEND folders ${inner})
+    list(APPEND targets ${own})
+  endwhile()
+  set(compiled)
+  set(lists)
+  foreach(target IN LISTS targets)
+    get_target_property(type ${target} TYPE)
+    if(type MATCHES "^(EXECUTABLE|SHARED_LIBRARY|MODULE_LIBRARY)$")
+      string(APPEND lists "$<TARGET_FILE:${target}>.inputs\n")
+      set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${link_stamp})
+    endif()
+    if(type MATCHES "^(EXECUTABLE|SHARED_LIBRARY|MODULE_LIBRARY|STATIC_LIBRARY|OBJECT_LIBRARY)$")
+      list(APPEND compiled ${target})
+    endif()
+  endforeach()
+  # Named in a file, since a target's file named in the step's command would make the step wait for its link.
+  file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/board-links.txt CONTENT "${lists}")
+  add_custom_target(board_tree COMMAND ${command} ${link_stamp} ${CMAKE_BINARY_DIR}/board-links.record
+                                       ${CMAKE_BINARY_DIR}/board-links.txt ${folders_of_tree}
+                    BYPRODUCTS ${link_stamp} WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
+                    COMMENT "Checking the board's root and the files that the links read" VERBATIM)
+  foreach(target IN LISTS compiled)
+    add_dependencies(${target} board_tree)
+  endforeach()
+endfunction()
+if(NOT step_added)
+  cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL add_board_tree_step)
+endif()

@@ -16,6 +16,12 @@ list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES BSP_BOARD_SYSROOT BSP_BOARD_TRI
 set(CMAKE_C_COMPILER_TARGET ${BSP_BOARD_TRIPLE})
 set(CMAKE_CXX_COMPILER_TARGET ${BSP_BOARD_TRIPLE})
 get_property(in_try_compile GLOBAL PROPERTY IN_TRY_COMPILE)
+# The engineer's search paths for this machine's compilers would add its folders to what configuring asks clang
+# and to CMake's checks, and break the build of board-outcome for this machine: they are left out, as
+# board-outcome leaves them out of each compilation and link of a board's build.
+foreach(variable IN ITEMS CPATH C_INCLUDE_PATH CPLUS_INCLUDE_PATH COMPILER_PATH LIBRARY_PATH)
+  unset(ENV{${variable}})
+endforeach()
 
 # The build program and the compilers, found here: CMake looks for them only after this file, and would report
 # each as missing after any stop of it. The build program first, by the names that CMake tries and in its
@@ -34,13 +40,15 @@ endif()
 
 # A tree keeps what it found for its board: the compiler's own folders and checks, the root's libraries and
 # headers, the linker and tools. CMake finds them again only in a fresh tree, so a tree serves one board, and
-# one version of this file: CMake also writes the tools into its record of the compiler on the first run and
-# reads them back from there on each later one, so a tree would keep the tools that an earlier version found,
-# even one that kept no record.
+# one version of this file's code: CMake also writes the tools into its record of the compiler on the first run
+# and reads them back from there on each later one, so a tree would keep the tools that an earlier version
+# found, even one that kept no record. Comments, blank lines and indentation find nothing, and the record leaves
+# them out.
 if(NOT in_try_compile)
   file(REAL_PATH ${BSP_BOARD_SYSROOT} real_root)
   set(board_settings ${real_root} ${BSP_BOARD_TRIPLE} ${BSP_BOARD_TOOLS})
-  file(SHA256 ${CMAKE_CURRENT_LIST_FILE} toolchain_of_tree)
+  include(${CMAKE_CURRENT_LIST_DIR}/toolchain-digest.cmake)
+  toolchain_digest(toolchain_of_tree ${CMAKE_CURRENT_LIST_FILE})
   if(DEFINED BSP_BOARD_OF_TREE AND NOT BSP_BOARD_OF_TREE STREQUAL board_settings)
     list(JOIN BSP_BOARD_OF_TREE ", " was)
     list(JOIN board_settings ", " now)
@@ -51,8 +59,8 @@ if(NOT in_try_compile)
          AND NOT BSP_TOOLCHAIN_OF_TREE STREQUAL toolchain_of_tree)
     message(FATAL_ERROR "This build tree was configured by another version of ${CMAKE_CURRENT_LIST_FILE}, and "
                         "keeps the compiler, linker and tools that it found. Configure it anew with "
-                        "`cmake --fresh` and the same settings (`cmake --fresh --preset e500v2` for the preset's "
-                        "tree), or use a new build folder.")
+                        "`cmake --fresh` and the same settings, or use a new build folder; `make` does so by "
+                        "itself for the preset's tree.")
   endif()
   # pkg-config leaves an apostrophe in the root's path unescaped in bsp.pc's flags, and then splits none of
   # them; Ninja reads a header's path in the compiler's lists only up to one, so each build would compile
@@ -152,5 +160,5 @@ set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 if(NOT in_try_compile)
   set(BSP_BOARD_OF_TREE ${board_settings} CACHE INTERNAL "The root, triple and tools of this build tree")
-  set(BSP_TOOLCHAIN_OF_TREE ${toolchain_of_tree} CACHE INTERNAL "The SHA-256 of the file that found its tools")
+  set(BSP_TOOLCHAIN_OF_TREE ${toolchain_of_tree} CACHE INTERNAL "The record of the file that found its tools")
 endif()

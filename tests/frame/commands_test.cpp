@@ -91,7 +91,8 @@ TEST_F(Commands, ReachI2cRegisters)
     start();
     sim::I2cByteRegisters chip;
     board.device<sim::I2c>().buses[2].attach(0xAA, chip);
-    EXPECT_EQ(BSP_IICWriteReg(35, 0x10, 0x5A) | BSP_IICReadReg(35, 0x10), 0U);
+    EXPECT_EQ(BSP_IICWriteReg(35, 0x10, 0x5A), 0U);
+    EXPECT_EQ(BSP_IICReadReg(35, 0x10), 0U);
     EXPECT_EQ(BSP_IICReadReg(99, 0), 1U);
     EXPECT_THAT(console(), AllOf(HasSubstr("\r\n I2C Read device[35] offset[0x10] val[0x5a]\r\n"),
                                  EndsWith("\r\n I2C Read fail return 1\r\n")));

@@ -45,7 +45,8 @@ TEST_F(Operations, UsbPowerIsActiveLowAndFollowsTheParameterList)
     put_parameter_words(kUsbBlock + 44, {1, 1, 0x301, 13});
     put_parameter_words(kUsbBlock + 124, {2, 1, 0x302, 0});  // beyond the end of the list
     cpld.log.clear();
-    EXPECT_EQ(BSPSMS_SetUSBPowerON(1, 0) | BSPSMS_SetUSBPowerON(2, 0), 0U);
+    EXPECT_EQ(BSPSMS_SetUSBPowerON(1, 0), 0U);
+    EXPECT_EQ(BSPSMS_SetUSBPowerON(2, 0), 0U);
     EXPECT_THAT(cpld.writes(), ElementsAre(CpldAccess::write(0x301, 0x20)));
 }
 
@@ -56,7 +57,8 @@ TEST_F(Operations, UsbListWithoutAnEndStopsAtTheLastWholeEntry)
     // 0x100000 - 0x976C = 25245 entries and 12 bytes.
     put_parameter_words(0x100000 - 52, {1, 1, 0x301, 0});
     put_parameter_words(0x100000 - 12, {2, 1, 0x302});
-    EXPECT_EQ(BSPSMS_SetUSBPowerON(1, 0) | BSPSMS_SetUSBPowerON(2, 0), 0U);
+    EXPECT_EQ(BSPSMS_SetUSBPowerON(1, 0), 0U);
+    EXPECT_EQ(BSPSMS_SetUSBPowerON(2, 0), 0U);
     EXPECT_THAT(cpld.writes(), ElementsAre(CpldAccess::write(0x301, 0x01)));
 
     pBoardConfig->pUioDevData[2].pUserMapAddr = nullptr;
@@ -86,9 +88,10 @@ TEST_F(Operations, LedsChangeOnlyTheirOwnBits)
     EXPECT_EQ(BSP_SetDlmcLed(3, 0, 1) & BSP_SetDlmcLed(2, 8, 1) & BSP_SetUsbLed(0, 3) &
                   BSPSMS_SetLedCtrlEnable(5, 1),
               1U);
-    EXPECT_EQ(BSP_SetDlmcLed(2, 3, 2) | BSP_SetDlmcLed(4, 7, 1) | BSP_SetUsbLed(5, 0) |
-                  BSPSMS_SetLedCtrlEnable(7, 0),
-              0U);
+    EXPECT_EQ(BSP_SetDlmcLed(2, 3, 2), 0U);
+    EXPECT_EQ(BSP_SetDlmcLed(4, 7, 1), 0U);
+    EXPECT_EQ(BSP_SetUsbLed(5, 0), 0U);
+    EXPECT_EQ(BSPSMS_SetLedCtrlEnable(7, 0), 0U);
     std::ranges::sort(cpld.log, {}, &CpldAccess::reg);
     EXPECT_THAT(cpld.writes(), ElementsAre(CpldAccess::write(0x1C, 0xFD), CpldAccess::write(0x1E, 0xFF),
                                            CpldAccess::write(0x1F, 0x7F), CpldAccess::write(0x20, 0x01),
@@ -128,7 +131,8 @@ TEST_F(Operations, PlugInCardIsReadFromTheCpld)
 {
     cpld[0xE000] = 0x52;
     cpld[0xAF] = 0x02;
-    EXPECT_EQ(BSPSMS_CardInit() | BSPSMS_GetCardType(&value), 0U);
+    EXPECT_EQ(BSPSMS_CardInit(), 0U);
+    EXPECT_EQ(BSPSMS_GetCardType(&value), 0U);
     EXPECT_EQ(value, 0x32U);
     EXPECT_EQ(BSPSMS_GetCardPcbVer(&value), 0U);
     EXPECT_EQ(value, 5U);
@@ -205,7 +209,8 @@ TEST_F(Operations, ClockOperationsReachThePllOnlyWhereItIsFitted)
     sim::I2cByteRegisters pll;
     main_bus.attach(0x70, pll);
     add_i2c_device("pll", 0, 0x70);
-    EXPECT_EQ(BSPSMS_InitHookBeforApp() | BSPSMS_SelectBackplanClk(2), 0U);
+    EXPECT_EQ(BSPSMS_InitHookBeforApp(), 0U);
+    EXPECT_EQ(BSPSMS_SelectBackplanClk(2), 0U);
     EXPECT_EQ(pll.registers[32], 2);
 
     ZL30321_SetOutputClkEn(0, 0, 1);

@@ -189,10 +189,12 @@ TEST_F(Slots, HeaterAndTemperatureIgnoreTheMapAndReachNoOtherDevice)
 TEST_F(Slots, DyingGaspHasOneBitForEachSlot)
 {
     cpld[0xB7] = 0xA1;
-    EXPECT_EQ(BSPSMS_EnableDyingGasp(4) | BSPSMS_DisableDyingGasp(1), 0U);
+    EXPECT_EQ(BSPSMS_EnableDyingGasp(4), 0U);
+    EXPECT_EQ(BSPSMS_DisableDyingGasp(1), 0U);
     EXPECT_EQ(BSPSMS_GetSupportDyingGasp(4), 1U);
     EXPECT_EQ(BSPSMS_GetSupportDyingGasp(1), 0U);
-    EXPECT_EQ(BSPSMS_EnableDyingGasp(5) & BSPSMS_GetSupportDyingGasp(0), 1U);
+    EXPECT_EQ(BSPSMS_EnableDyingGasp(5), 1U);
+    EXPECT_EQ(BSPSMS_GetSupportDyingGasp(0), 1U);
     EXPECT_EQ(console(), "the slot(5) is invlaid\r\nthe slot(0) is invlaid\r\n");
     EXPECT_EQ(cpld[0xB7], 0xA8);
 }
@@ -225,7 +227,8 @@ TEST_F(SlotsAtStart, HostTableAnswersForCardsAndForThisBoard)
     EXPECT_EQ(absent, 1);
 
     uint8_t byte = 0x5A;
-    EXPECT_EQ(BSP_ApiE2promWrite(1, 7, &byte, 1, words) | BSP_ApiE2promRead(1, 7, &absent, 1, words), 0U);
+    EXPECT_EQ(BSP_ApiE2promWrite(1, 7, &byte, 1, words), 0U);
+    EXPECT_EQ(BSP_ApiE2promRead(1, 7, &absent, 1, words), 0U);
     EXPECT_EQ(absent, 0x5A);
 
     board.files.remove("/proc/bdinfo");

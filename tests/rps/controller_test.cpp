@@ -99,7 +99,8 @@ TEST_F(RpsController, RefusesBadLoadsBeforeSendingAnything)
     EXPECT_THAT(console(), StartsWith("\r\nRPS Load BIOS Error!The current input BIOS file is 51200Byte"));
 
     cpld[0x60] = 0x40;
-    EXPECT_EQ(RPS_LoadApp(1, image.data(), image.size()) & RPS_LoadEnd(), 1U);
+    EXPECT_EQ(RPS_LoadApp(1, image.data(), image.size()), 1U);
+    EXPECT_EQ(RPS_LoadEnd(), 1U);
     EXPECT_EQ(console(),
               "\r\n[RPS_LoadApp] RPS is not present!\r\n\r\n[RPS_SendFrame] RPS is not present!\r\n");
     EXPECT_EQ(bus.transfer_fault.operations(), 0U);

@@ -54,7 +54,8 @@ TEST_F(Rtc, AnInvalidTimeIsReplacedAndADeadClockReported)
     EXPECT_EQ(console(), "\r\nSet Default time FAIL\r\n");
     EXPECT_EQ(g_uiRtcSetDefaultTimeCounter, 2U);
     uint8_t byte = 0;
-    EXPECT_EQ(RTC_ReadI2C(0, &byte, 1) | RTC_WriteI2C(0, &byte, 1), 1U);
+    EXPECT_EQ(RTC_ReadI2C(0, &byte, 1), 1U);
+    EXPECT_EQ(RTC_WriteI2C(0, &byte, 1), 1U);
 }
 
 TEST_F(Rtc, RefusesTimesOutOfRange)

@@ -69,8 +69,8 @@ TEST_F(Sensors, TheSlotSensorConvertsOverItsRange)
     for (const auto &[wanted, stored, read_back] : limits) {
         int high = 0;
         int low = 0;
-        EXPECT_EQ(LM75_SetTempLimit("lm75Slot4", wanted, -100) | LM75_GetTempLimit("lm75Slot4", &high, &low),
-                  0U);
+        EXPECT_EQ(LM75_SetTempLimit("lm75Slot4", wanted, -100), 0U);
+        EXPECT_EQ(LM75_GetTempLimit("lm75Slot4", &high, &low), 0U);
         EXPECT_THAT((std::array<int, 3>{chip.registers[3], high, low}), ElementsAre(stored, read_back, -100));
     }
 }
@@ -84,7 +84,8 @@ TEST_F(Sensors, TheMainSensorGivesItsRegisterBytes)
     EXPECT_EQ(chip.registers[sim::Lm74::kConfiguration], 0x04);
     EXPECT_EQ(reading(LM74_GetTemperature, "lm74"), -96);
 
-    ASSERT_EQ(LM74_SetTempHighLimit("lm74", 0x150) | LM74_SetTempLowLimit("lm74", -5), 0U);
+    ASSERT_EQ(LM74_SetTempHighLimit("lm74", 0x150), 0U);
+    ASSERT_EQ(LM74_SetTempLowLimit("lm74", -5), 0U);
     EXPECT_EQ(reading(LM74_GetTempHighLimit, "lm74"), 0x50);
     EXPECT_EQ(reading(LM74_GetTempLowLimit, "lm74"), -5);
 
@@ -117,7 +118,8 @@ TEST_F(Sensors, TheRemoteSensorWorksWhereABoardDescribesIt)
     int high = 0;
     int low = 0;
     bus.logging = true;
-    EXPECT_EQ(ADT7481_SetTempLimit("adt", 9099, -1099) | ADT7481_GetTempLimit("adt", &high, &low), 0U);
+    EXPECT_EQ(ADT7481_SetTempLimit("adt", 9099, -1099), 0U);
+    EXPECT_EQ(ADT7481_GetTempLimit("adt", &high, &low), 0U);
     EXPECT_EQ(std::pair(high, low), std::pair(9000, -1000));
     EXPECT_THAT(bus.log.front().bytes, ElementsAre(0x48));
     EXPECT_EQ(chip.registers[3], 8);

@@ -29,7 +29,8 @@ TEST_F(Signals, AnLedsTopByteChoosesItsDriver)
     static std::vector<uint32_t> hosted;
     const pFuncLedCtrl host_driver = [](uint32_t number, uint32_t) { return hosted.push_back(number), 0U; };
     cpld[0x1A] = 0;
-    EXPECT_EQ(BSPLED_CtrlLed(6, 5) | BSPLED_CtrlLed(kAlarmLed, 5), 0U);
+    EXPECT_EQ(BSPLED_CtrlLed(6, 5), 0U);
+    EXPECT_EQ(BSPLED_CtrlLed(kAlarmLed, 5), 0U);
     EXPECT_EQ(cpld[0x1A], 0x04);
     EXPECT_TRUE(gpio.level(38));
     EXPECT_EQ(BSPLED_CtrlLed(0x02000000, 1) & BSPLED_CtrlLed(0xFF000000, 1) & BSPLED_CtrlLed(0x01000002, 1),
@@ -40,11 +41,13 @@ TEST_F(Signals, AnLedsTopByteChoosesItsDriver)
     EXPECT_EQ(BSPLED_RegCtrlFunc(0x02000000, host_driver), 1U);
     BSPLED_RegLedTransformFunc(
         [](uint32_t number, uint32_t *actual) { return *actual = 0x02000009, number & 1; });
-    EXPECT_EQ(BSPLED_CtrlLed(0x03000001, 1) | BSPLED_CtrlLed(kRunLed, 1) | BSPLED_CtrlLedDft(0x02000001, 1),
-              0U);
+    EXPECT_EQ(BSPLED_CtrlLed(0x03000001, 1), 0U);
+    EXPECT_EQ(BSPLED_CtrlLed(kRunLed, 1), 0U);
+    EXPECT_EQ(BSPLED_CtrlLedDft(0x02000001, 1), 0U);
 
     BSPLED_StartDft(0);
-    EXPECT_EQ(BSPLED_CtrlLed(0x02000003, 1) | BSPLED_CtrlLedDft(0x02000004, 1), 0U);
+    EXPECT_EQ(BSPLED_CtrlLed(0x02000003, 1), 0U);
+    EXPECT_EQ(BSPLED_CtrlLedDft(0x02000004, 1), 0U);
     EXPECT_THAT(hosted, ElementsAre(0x03000001, 0x02000009, 0x02000004));
 }
 

@@ -99,10 +99,17 @@ TEST_F(Pieces, AFileThatGoesOrMovesLeavesNoneOfItsBytesAndNotItsNameOnEitherCopy
         {"removed-by-a-delete-that-writes-flash",
          [](const char *file) { return BSP_VfsPiecesFileDelete(file, 1); }},
         {"removed-in-memory-before-another-write",
-         [](const char *file) { return BSP_VfsPiecesFileDelete(file, 0) | write_piece("later", {1}); }},
+         [](const char *file) {
+             const uint32_t deleted = BSP_VfsPiecesFileDelete(file, 0);
+             return deleted | write_piece("later", {1});
+         }},
         {"removed-by-a-format", [](const char *) { return BSP_VfsPiecesFileInit(1); }},
         {"moved-behind-a-later-file",
-         [](const char *file) { return write_piece("later", {1}) | write_piece(file, {9}, 64); }, 1},
+         [](const char *file) {
+             const uint32_t later = write_piece("later", {1});
+             return later | write_piece(file, {9}, 64);
+         },
+         1},
     };
     ASSERT_EQ(start_pieces(), 0U);
     uint32_t seed = 0;

@@ -57,7 +57,8 @@ TEST_F(FactoryFlag, TheFirstSetterCreatesTheRecord)
 TEST_F(FactoryFlag, IsSetOnceTheDelayAfterASuccessHasRunOut)
 {
     uint32_t spare = 0;
-    ASSERT_EQ(BSP_SetDelayTime(1) | BSP_SetSuccessCount(1), 0U);
+    ASSERT_EQ(BSP_SetDelayTime(1), 0U);
+    ASSERT_EQ(BSP_SetSuccessCount(1), 0U);
     clock.cMin = 59;
     EXPECT_EQ(value_of(BSP_GetSpareTime), 60U);
     BSP_SetFactoryFlag();

@@ -1,6 +1,8 @@
 // Host threads beside the library's tasks. The turns are hidden from the thread sanitizer, so it reports
 // whatever the library's own locks leave unordered.
+#include <array>
 #include <atomic>
+#include <numeric>
 
 #include "bsp/boot_records.h"
 #include "bsp/clk/dfx.h"
@@ -15,6 +17,7 @@
 #include "bsp/smi.h"
 #include "bsp/start.h"
 #include "bsp/tk3904/access.h"
+#include "sim/core/scheduler.hpp"
 #include "tests/threads/side_by_side.hpp"
 
 namespace {
@@ -79,16 +82,22 @@ TEST_F(Threads, ShareThePiecesStoreWithTheBootRecords)
         },
         [](uint32_t /*round*/) {
             const auto *const password = reinterpret_cast<const signed char *>("9-quiet-hours");
-            return (BSPSMS_BootRoomPasswordChange(password) | BSPSMS_BootRoomPasswordRestore() |
-                    BSPSMS_ChangeBootPassword(password) | MENU_SetDefaultPassword()) == 0;
+            uint32_t failed = BSPSMS_BootRoomPasswordChange(password);
+            failed |= BSPSMS_BootRoomPasswordRestore();
+            failed |= BSPSMS_ChangeBootPassword(password);
+            failed |= MENU_SetDefaultPassword();
+            return failed == 0;
         },
         [](uint32_t round) {
             FACTORY_FLAG_PARA flag{};
             BOOTINFO saved{};
-            return (BSP_SetFailCount(round) | BSP_SetDelayTime(round) | BSP_GetFactFlagPara(&flag) |
-                    BSP_SetRollbackReason(round) | BSP_RollBackRecordWrite("rollback") |
-                    BSP_RollBackRecordRead("rollback", &saved)) == 0 &&
-                   flag.ulFailCount == round && flag.ulSetDelayTime == round * 3600 &&
+            uint32_t failed = BSP_SetFailCount(round);
+            failed |= BSP_SetDelayTime(round);
+            failed |= BSP_GetFactFlagPara(&flag);
+            failed |= BSP_SetRollbackReason(round);
+            failed |= BSP_RollBackRecordWrite("rollback");
+            failed |= BSP_RollBackRecordRead("rollback", &saved);
+            return failed == 0 && flag.ulFailCount == round && flag.ulSetDelayTime == round * 3600 &&
                    saved.u32RollbackReason == round;
         },
     };
@@ -100,8 +109,10 @@ TEST_F(Threads, ShareTheEngineAndItsChipWithTheTask)
     const auto step = [](uint32_t thread, uint32_t round) {
         CLK_DFX_INFO_S snapshot{};
         uint16_t identity = 0;
-        return (CLK_AUX_SetPllWorkMode(thread, 1 + round % 2) | CLK_AUX_GetDFxInfo(&snapshot) |
-                TK3904_REG_Read(0x200, &identity, 0, 15, 0)) == 0;
+        uint32_t failed = CLK_AUX_SetPllWorkMode(thread, 1 + round % 2);
+        failed |= CLK_AUX_GetDFxInfo(&snapshot);
+        failed |= TK3904_REG_Read(0x200, &identity, 0, 15, 0);
+        return failed == 0;
     };
     expect_success_side_by_side(step);
 }
@@ -147,6 +158,25 @@ TEST_F(SideBySide, LeaveAnUnlockedWriteToTheSanitizer)
             std::exit(0);
         },
         [](int status) { return status != 0; }, "ThreadSanitizer: data race");
+}
+
+// A scheduler that goes frees the threads that have ended, and with the turns hidden nothing orders their
+// last reads before the free: unless the scheduler hides its own clean-up, the sanitizer takes it for a race.
+TEST_F(SideBySide, EndWithoutARaceOnTheThreadsThatEnded)
+{
+    const int status = in_own_process([] {
+        static std::atomic<uint32_t> sum = 0;
+        {
+            sim::Scheduler time;
+            time.hide_turns();
+            const std::array<uint32_t, 8> read_by_the_thread = {1, 2, 3, 4, 5, 6, 7, 8};
+            time.join(time.start([read_by_the_thread] {
+                sum = std::accumulate(read_by_the_thread.begin(), read_by_the_thread.end(), 0U);
+            }));
+        }
+        EXPECT_EQ(sum.load(), 36U);
+    });
+    EXPECT_EQ(status, 0) << "the sanitizer has reported a race";
 }
 #endif
 

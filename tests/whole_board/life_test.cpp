@@ -25,7 +25,8 @@ protected:
         EXPECT_EQ(BSP_ApiRomPiecesWrite("settings", 0, settings.data(), settings.size(), &length), 0U);
         EXPECT_EQ(FDY_SaveFileByFileId(6, image.data(), image.size(), 1), 0U);
         EXPECT_EQ(BSP_SetFailCount(0x01020304), 0U);
-        EXPECT_EQ(BSP_SetRollbackReason(0x0A0B0C0D) | BSP_RollBackRecordWrite("rollback"), 0U);
+        EXPECT_EQ(BSP_SetRollbackReason(0x0A0B0C0D), 0U);
+        EXPECT_EQ(BSP_RollBackRecordWrite("rollback"), 0U);
     }
 
     void expect_everything_stored()
