@@ -1,7 +1,7 @@
 // board-outcome FOLDERS MODE ...: where the folders and files of a board's build really lie. FOLDERS lists,
 // one a line, the board's root as the build names it, then the real paths of the folders that the build may
 // read: the root, this build tree, the checkout and the others. Of the checkout, its other build trees, the
-// folders below its top that hold a CMakeCache.txt, may not be read.
+// folders below its top that hold a CMakeCache.txt, and the rest of its build folder may not be read.
 //   folders WHO PATH...    each PATH, which WHO ("clang searches for headers in")
 //   links WHO FOLDER...    each link under each FOLDER of the root, recursively: prints the absolute ones,
 //                          "link -> target" a line, or else checks where the others lead and that each
@@ -61,7 +61,8 @@ bool exists(const std::string &path)
 }
 
 // The checkout's build tree, other than this one, in which PATH, a real path in the checkout, lies, or "":
-// the first folder below the checkout's top on the way to PATH that holds a CMakeCache.txt.
+// the first folder below the checkout's top on the way to PATH that holds a CMakeCache.txt, or else the
+// checkout's build folder, which holds the presets' trees and the sources that they fetch.
 std::string other_build_tree(const std::string &path)
 {
     static std::map<std::string, bool> holds_cache;
@@ -72,7 +73,8 @@ std::string other_build_tree(const std::string &path)
         if (first) known->second = exists(folder + "/CMakeCache.txt");
         if (known->second) return folder;
     }
-    return {};
+    const std::string builds = allowed[kCheckout] + "/build";
+    return under(path, builds) ? builds : "";
 }
 
 bool inside(const std::string &path)
