@@ -26,6 +26,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <memory>
@@ -405,6 +406,24 @@ void report_no_list(const std::string &what, const std::string &list, const std:
         what.c_str(), list.c_str(), command[0].c_str(), options);
 }
 
+// Whether what the step WHAT of COMMAND read, the PATHS of its LIST, all exist and lie where the build may
+// read; otherwise names what is wrong. REALS gets their real paths. A list that names nothing was not
+// written, though OPTIONS asked for it. INCLUDES gives the preprocessor's -H list, asked for only to name who
+// includes a header that lies elsewhere.
+bool list_fits(const std::string &what, const std::string &list, const std::vector<std::string> &paths,
+               std::vector<std::string> &reals, const std::vector<std::string> &command, const char *options,
+               const std::function<std::string()> &includes)
+{
+    std::vector<std::string> missing;
+    const std::vector<Stray> strays = strays_of(paths, reals, &missing);
+    if (paths.empty()) report_no_list(what, list, command, options);
+    report_missing(what + " read", missing, list);
+    if (!strays.empty())
+        report(what + " read", strays, command, includes ? includes() : "",
+               includes ? option_of(command, "-c") : "");
+    return !paths.empty() && missing.empty() && strays.empty();
+}
+
 int compile(std::vector<std::string> command)
 {
     const std::string output = option_of(command, "-o");
@@ -419,16 +438,9 @@ int compile(std::vector<std::string> command)
     if (const int failed = run(command)) return failed;
     std::string target;
     const std::vector<std::string> headers = compiler_inputs(read_file(depfile), target);
-    const std::string what = "Compiling " + output;
     std::vector<std::string> reals;
-    std::vector<std::string> missing;
-    const std::vector<Stray> strays = strays_of(headers, reals, &missing);
-    if (headers.empty()) report_no_list(what, depfile, command, "-MD -MF");
-    report_missing(what + " read", missing, depfile);
-    if (!strays.empty())
-        report(what + " read", strays, command, includes_of(command, output + ".includes"),
-               option_of(command, "-c"));
-    const bool fine = !headers.empty() && missing.empty() && strays.empty();
+    const bool fine = list_fits("Compiling " + output, depfile, headers, reals, command, "-MD -MF",
+                                [&] { return includes_of(command, output + ".includes"); });
     if (own_depfile) {
         std::remove(depfile.c_str());
     } else if (fine) {
@@ -458,14 +470,8 @@ int link(std::vector<std::string> command)
     const int failed = run(command);
     const std::vector<std::string> inputs = linker_inputs(read_file(depfile));
     if (failed) return failed;
-    const std::string what = "Linking " + output;
     std::vector<std::string> reals;
-    std::vector<std::string> missing;
-    const std::vector<Stray> strays = strays_of(inputs, reals, &missing);
-    if (inputs.empty()) report_no_list(what, depfile, command, "--dependency-file");
-    report_missing(what + " read", missing, depfile);
-    report(what + " read", strays, command, {}, {});
-    if (!inputs.empty() && missing.empty() && strays.empty()) return 0;
+    if (list_fits("Linking " + output, depfile, inputs, reals, command, "--dependency-file", {})) return 0;
     std::remove(output.c_str());
     return 1;
 }
