@@ -2,17 +2,18 @@
 # but for its other build trees, and this build tree, whatever the root's shape. Configuring checks each folder
 # that clang and the linker search, with the root's libraries and the links among its headers, and the build
 # each header and link input that it really used: board-outcome, a program of this machine's built here from
-# board-outcome.cpp, starts every compilation and link, through the user's own launcher where one is set, and
+# board-outcome/, starts every compilation and link, through the user's own launcher where one is set, and
 # then looks where each of their files really lies. Read by e500v2.cmake once it has found the linker, after
 # board-root.cmake, whose clang_include_folders it uses.
 
 set(clang_root --target=${BSP_BOARD_TRIPLE} --sysroot=${BSP_BOARD_SYSROOT} --gcc-toolchain=${BSP_BOARD_SYSROOT}/usr)
 
-# The root as the build names it, which Ninja gets in place of its real path in the root's headers' paths:
-# that may hold an apostrophe, which Ninja reads no further than. Not a path with "..", which would name other
-# files once Ninja normalises it by text: then the real path, which must not hold one either, or every build
-# would compile everything again. Then the folders that the build may read, as real paths: the root, the build
-# tree and the checkout first.
+# board-outcome's settings: the variables that it leaves out of each compilation and link; the root as the
+# build names it, which Ninja gets in place of its real path in the root's headers' paths: that may hold an
+# apostrophe, which Ninja reads no further than. Not a path with "..", which would name other files once Ninja
+# normalises it by text: then the real path, which must not hold one either, or every build would compile
+# everything again. Then the folders that the build may read, as real paths: the root, the build tree and the
+# checkout first.
 execute_process(COMMAND ${CMAKE_C_COMPILER} -print-resource-dir OUTPUT_VARIABLE clang_folder
                 OUTPUT_STRIP_TRAILING_WHITESPACE)
 string(REGEX REPLACE "(.)/+$" "\\1" readable "${BSP_BOARD_SYSROOT}")
@@ -25,15 +26,16 @@ if(NOT IS_ABSOLUTE "${readable}" OR readable MATCHES "(^|/)[.][.]?(/|$)")
   endif()
   set(readable ${real_root})
 endif()
-string(APPEND readable "\n")
+list(JOIN left_out_variables " " settings)
+string(APPEND settings "\n${readable}\n")
 set(readable_folders ${BSP_BOARD_SYSROOT} ${CMAKE_BINARY_DIR} ${CMAKE_SOURCE_DIR} ${clang_folder}
                      ${BSP_BOARD_CXX_HEADERS})
 foreach(folder IN LISTS readable_folders)
   file(REAL_PATH ${folder} folder)
-  string(APPEND readable "${folder}\n")
+  string(APPEND settings "${folder}\n")
 endforeach()
-set(readable_list ${CMAKE_BINARY_DIR}/board-folders.txt)
-file(WRITE ${readable_list} ${readable})
+set(settings_file ${CMAKE_BINARY_DIR}/board-outcome.txt)
+file(WRITE ${settings_file} ${settings})
 
 # What clang searches with the build's options, and the linker's own folders of the root, those that start with
 # "=": a file that it takes from one of its others is seen when the build links. Folders that do not exist are
@@ -95,13 +97,35 @@ endforeach()
 # clang without a target builds for this machine, with its own C++ library; a change to the source configures
 # the tree again, and so builds it anew.
 set(checker_program ${CMAKE_BINARY_DIR}/board-outcome)
-set(checker_source ${CMAKE_CURRENT_LIST_DIR}/board-outcome.cpp)
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${checker_source})
-if(NOT EXISTS ${checker_program} OR ${checker_source} IS_NEWER_THAN ${checker_program})
-  execute_process(COMMAND ${CMAKE_CXX_COMPILER} -std=c++17 -O2 ${checker_source} -o ${checker_program}
-                  RESULT_VARIABLE failed ERROR_VARIABLE said)
+set(checker_folder ${CMAKE_CURRENT_LIST_DIR}/board-outcome)
+file(GLOB checker_files ${checker_folder}/*.[ch]pp)
+file(GLOB checker_sources ${checker_folder}/*.cpp)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${checker_files})
+set(checker_stale FALSE)
+foreach(file IN LISTS checker_files)
+  if(${file} IS_NEWER_THAN ${checker_program})
+    set(checker_stale TRUE)
+  endif()
+endforeach()
+if(checker_stale)
+  # execute_process runs its commands at once, as a pipeline whose standard input no compiler reads.
+  set(compilations)
+  set(objects)
+  file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/CMakeFiles/board-outcome)
+  foreach(source IN LISTS checker_sources)
+    get_filename_component(name ${source} NAME_WE)
+    set(object ${CMAKE_BINARY_DIR}/CMakeFiles/board-outcome/${name}.o)
+    list(APPEND compilations COMMAND ${CMAKE_CXX_COMPILER} -std=c++17 -O2 -c ${source} -o ${object})
+    list(APPEND objects ${object})
+  endforeach()
+  execute_process(${compilations} RESULTS_VARIABLE results ERROR_VARIABLE said)
+  set(failed TRUE)
+  if(results MATCHES "^0(;0)*$")
+    execute_process(COMMAND ${CMAKE_CXX_COMPILER} ${objects} -o ${checker_program} RESULT_VARIABLE failed
+                    ERROR_VARIABLE said)
+  endif()
   if(failed)
-    message(FATAL_ERROR "${CMAKE_CXX_COMPILER} could not build ${checker_source} for this machine, which needs "
+    message(FATAL_ERROR "${CMAKE_CXX_COMPILER} could not build ${checker_folder} for this machine, which needs "
                         "this machine's C++ headers and library (tools/install-packages e500v2 installs them):\n"
                         "${said}")
   endif()
@@ -109,7 +133,7 @@ endif()
 
 # Any other shape of root that leads out of it, through a relative link or "..", is seen where the folders
 # really lie.
-set(checker ${checker_program} ${readable_list})
+set(checker ${checker_program} ${settings_file})
 function(check_folders who)
   execute_process(COMMAND ${checker} folders "${who}" ${ARGN} RESULT_VARIABLE outside ERROR_VARIABLE said)
   if(outside)
@@ -142,16 +166,7 @@ endif()
 
 # Every compilation and link runs under board-outcome, which starts the user's own launcher, such as ccache:
 # so it reads each step's dependency file, whether the compiler wrote it or a cache gave it back.
-foreach(language IN ITEMS C CXX)
-  foreach(step IN ITEMS COMPILER LINKER)
-    set(own $CACHE{CMAKE_${language}_${step}_LAUNCHER})
-    if(NOT own)
-      set(own $ENV{CMAKE_${language}_${step}_LAUNCHER})
-    endif()
-    string(TOLOWER ${step} mode)
-    set(CMAKE_${language}_${step}_LAUNCHER ${checker} ${mode} ${own})
-  endforeach()
-endforeach()
+launch_each_step(${checker} <step>)
 
 # Before every compilation and link of each build, even one with nothing else to do, board-outcome sees whether
 # each folder above still really lies where it did, and whether a file outside the tree that a link read has

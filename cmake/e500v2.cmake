@@ -16,12 +16,29 @@ list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES BSP_BOARD_SYSROOT BSP_BOARD_TRI
 set(CMAKE_C_COMPILER_TARGET ${BSP_BOARD_TRIPLE})
 set(CMAKE_CXX_COMPILER_TARGET ${BSP_BOARD_TRIPLE})
 get_property(in_try_compile GLOBAL PROPERTY IN_TRY_COMPILE)
-# The engineer's search paths for this machine's compilers would add its folders to what configuring asks clang
-# and to CMake's checks, and break the build of board-outcome for this machine: they are left out, as
-# board-outcome leaves them out of each compilation and link of a board's build.
-foreach(variable IN ITEMS CPATH C_INCLUDE_PATH CPLUS_INCLUDE_PATH COMPILER_PATH LIBRARY_PATH)
+# The engineer's search paths for this machine's compilers would add its folders to what configuring asks
+# clang, to CMake's checks and to every compilation and link, and break the build of board-outcome for this
+# machine: the board's build leaves them out of each.
+set(left_out_variables CPATH C_INCLUDE_PATH CPLUS_INCLUDE_PATH COMPILER_PATH LIBRARY_PATH)
+foreach(variable IN LISTS left_out_variables)
   unset(ENV{${variable}})
 endforeach()
+
+# Every compilation and link of the build runs through the command given, in which <step> stands for compiler
+# or linker, and then through the user's own launcher, such as ccache, where one is set.
+function(launch_each_step)
+  foreach(language IN ITEMS C CXX)
+    foreach(step IN ITEMS COMPILER LINKER)
+      set(own $CACHE{CMAKE_${language}_${step}_LAUNCHER})
+      if(NOT own)
+        set(own $ENV{CMAKE_${language}_${step}_LAUNCHER})
+      endif()
+      string(TOLOWER ${step} mode)
+      list(TRANSFORM ARGN REPLACE "^<step>$" ${mode} OUTPUT_VARIABLE front)
+      set(CMAKE_${language}_${step}_LAUNCHER ${front} ${own} PARENT_SCOPE)
+    endforeach()
+  endforeach()
+endfunction()
 
 # The build program and the compilers, found here: CMake looks for them only after this file, and would report
 # each as missing after any stop of it. The build program first, by the names that CMake tries and in its
@@ -122,6 +139,10 @@ else()
   endif()
   add_compile_options(--sysroot=${BSP_BOARD_SYSROOT})
   add_link_options(--sysroot=${BSP_BOARD_SYSROOT} -Wl,--sysroot=/)
+  if(NOT in_try_compile)
+    list(TRANSFORM left_out_variables PREPEND --unset= OUTPUT_VARIABLE unset_each)
+    launch_each_step(env ${unset_each})
+  endif()
 endif()
 
 # clang takes the C++ headers of its GCC's own version: a root whose GCC is older than C++20 needs newer ones.

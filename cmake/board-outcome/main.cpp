@@ -1,0 +1,55 @@
+// board-outcome SETTINGS MODE ...: where the folders and files of a board's build really lie. SETTINGS holds,
+// one a line: the environment variables that the board's build leaves out, apart by spaces; the board's root
+// as the build names it; then the real paths of the folders that the build may read: the root, this build
+// tree, the checkout and the others.
+//   folders WHO PATH...    each PATH, which WHO ("clang searches for headers in")
+//   links WHO FOLDER...    each link under each FOLDER of the root, recursively: prints the absolute ones,
+//                          "link -> target" a line, or else checks where the others lead and that each
+//                          folder can be listed
+//   compiler COMMAND...    runs a compilation, then checks the headers that it read
+//   linker COMMAND...      runs a link, then checks each file that the linker read, and keeps their list
+//   tree STAMP RECORD LISTS FOLDER...
+//                          before each build, sees whether the tree still fits its root
+// It fails, naming the paths that lie elsewhere (the first three), where each really lies and what leads out,
+// or a command's list of what it read that is missing, empty or names files that do not exist, and removes
+// what the command made, so that the next build runs it again. It runs once for every compilation of a
+// board's build, so it is a program rather than a script, whose processes would cost more than its work.
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "modes.hpp"
+#include "paths.hpp"
+
+int main(int argc, char **argv)
+{
+    using namespace outcome;
+    if (argc < 4) {
+        std::fprintf(stderr, "usage: board-outcome SETTINGS folders|links|compiler|linker|tree ...\n");
+        return 2;
+    }
+    std::ifstream settings(argv[1]);
+    std::string left_out;
+    std::getline(settings, left_out);
+    std::getline(settings, named_root);
+    for (std::string line; std::getline(settings, line);)
+        if (!line.empty()) allowed.push_back(line);
+    if (allowed.size() <= kCheckout) {
+        std::fprintf(stderr, "board-outcome: %s lists not the root, the build tree and the checkout\n",
+                     argv[1]);
+        return 2;
+    }
+    std::istringstream variables(left_out);
+    for (std::string variable; variables >> variable;) unsetenv(variable.c_str());
+
+    const std::string mode = argv[2];
+    const std::vector<std::string> rest(argv + 3, argv + argc);
+    if (mode == "compiler") return compile(rest);
+    if (mode == "linker") return link(rest);
+    if (mode == "folders") return folders(rest[0], {rest.begin() + 1, rest.end()});
+    if (mode == "links") return links(rest[0], {rest.begin() + 1, rest.end()});
+    if (mode == "tree") return tree(rest);
+    std::fprintf(stderr, "board-outcome: unknown mode %s\n", mode.c_str());
+    return 2;
+}

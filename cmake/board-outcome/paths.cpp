@@ -1,0 +1,134 @@
+#include "paths.hpp"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <climits>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <map>
+
+namespace outcome {
+
+std::string named_root;
+std::vector<std::string> allowed;
+
+bool under(const std::string &path, const std::string &folder)
+{
+    return path == folder || (path.size() > folder.size() && path.compare(0, folder.size(), folder) == 0 &&
+                              path[folder.size()] == '/');
+}
+
+bool exists(const std::string &path)
+{
+    struct stat status {};
+    return stat(path.c_str(), &status) == 0;
+}
+
+std::string read_file(const std::string &path)
+{
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+// The first folder below the checkout's top on the way to PATH that holds a CMakeCache.txt, or else the
+// checkout's build folder, which holds the presets' trees and the sources that they fetch.
+std::string other_build_tree(const std::string &path)
+{
+    static std::map<std::string, bool> holds_cache;
+    for (std::string::size_type slash = allowed[kCheckout].size(); slash < path.size();) {
+        slash = path.find('/', slash + 1);
+        const std::string folder = path.substr(0, slash);
+        const auto [known, first] = holds_cache.try_emplace(folder, false);
+        if (first) known->second = exists(folder + "/CMakeCache.txt");
+        if (known->second) return folder;
+    }
+    const std::string builds = allowed[kCheckout] + "/build";
+    return under(path, builds) ? builds : "";
+}
+
+bool inside(const std::string &path)
+{
+    for (std::size_t i = 0; i < allowed.size(); ++i)
+        if (i != kCheckout && under(path, allowed[i])) return true;
+    return under(path, allowed[kCheckout]) && other_build_tree(path).empty();
+}
+
+std::string parent_of(const std::string &path)
+{
+    const std::string::size_type slash = path.rfind('/');
+    return slash == std::string::npos || slash == 0 ? "/" : path.substr(0, slash);
+}
+
+std::string real_path(const std::string &path)
+{
+    char resolved[PATH_MAX];
+    if (realpath(path.c_str(), resolved) != nullptr) return resolved;
+    const std::string::size_type slash = path.rfind('/');
+    if (slash == std::string::npos) return real_path("./" + path);
+    const std::string name = path.substr(slash + 1);
+    const std::string folder = real_path(slash == 0 ? "/" : path.substr(0, slash));
+    if (name.empty() || name == ".") return folder;
+    if (name == "..") return parent_of(folder);
+    return folder == "/" ? "/" + name : folder + "/" + name;
+}
+
+std::vector<std::string> parts_of(const std::string &path)
+{
+    std::vector<std::string> parts;
+    std::string::size_type start = 0;
+    while (start <= path.size()) {
+        const std::string::size_type slash = path.find('/', start);
+        const std::string::size_type end = slash == std::string::npos ? path.size() : slash;
+        if (end > start) parts.push_back(path.substr(start, end - start));
+        start = end + 1;
+    }
+    return parts;
+}
+
+namespace {
+
+// Walks PARTS from AT, a real path, following each link as the system does. HOW says how the walk came to
+// these parts; the first step from a folder that the build may read to elsewhere leaves in OUT what led
+// there.
+std::string follow(std::string at, const std::string &how, const std::vector<std::string> &parts,
+                   std::string &out, int &hops)
+{
+    for (const std::string &part : parts) {
+        if (part == ".") continue;
+        std::string step = how;
+        std::string next = at + "/" + part;
+        struct stat status {};
+        if (part == "..") {
+            next = at.empty() ? "" : parent_of(at);
+            if (next == "/") next.clear();
+        } else if (lstat(next.c_str(), &status) == 0 && S_ISLNK(status.st_mode) && ++hops <= 40) {
+            // As the system does, give up on a loop of links after 40.
+            char target[PATH_MAX];
+            const ssize_t length = readlink(next.c_str(), target, sizeof target - 1);
+            const std::string link(target, length > 0 ? static_cast<std::size_t>(length) : 0);
+            step = "the link " + next + " -> " + link + " leads out of it";
+            next = follow(link.rfind('/', 0) == 0 ? "" : at, step, parts_of(link), out, hops);
+        }
+        if (out.empty() && inside(at.empty() ? "/" : at) && !inside(next.empty() ? "/" : next)) out = step;
+        at = next;
+    }
+    return at;
+}
+
+}  // namespace
+
+std::string way_out(std::string path)
+{
+    if (path.empty() || path[0] != '/') {
+        char here[PATH_MAX];
+        path = std::string(getcwd(here, sizeof here) != nullptr ? here : ".") + "/" + path;
+    }
+    std::string out;
+    int hops = 0;
+    follow("", "its path leaves it through \"..\"", parts_of(path), out, hops);
+    return out;
+}
+
+}  // namespace outcome
