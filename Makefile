@@ -4,7 +4,7 @@
 #   make run              the library on the virtual board, with a debug shell
 #   make test             every test on asan, powerpc and e500v2
 #   make test ONLY=...    folders of tests/, each on those targets that have it
-#   make samples          the documents' commands and transcripts, on build/native
+#   make samples          the documents' commands and transcripts, on build/native and a board's root
 #   make bench            the benchmarks
 #   make format           formats the sources; `make check-format` and `make tidy` only check them
 #   make clean            removes build/, the virtual board's flash with it
@@ -32,9 +32,11 @@ run: configure-native
 test: $(sort $(ON:%=configure-%) $(if $(filter e500v2,$(ON)),configure-native configure-powerpc))
 	@tools/run-tests $(JOBS) "$(ON)" "$(ONLY)"
 
-# The builds that the documents' blocks start keep to JOBS too.
-samples: configure-native
+# The builds that the documents' blocks start keep to JOBS too. The board's root that docs/BOARD.md assembles
+# takes the e500v2 preset's SPE builds of mbedTLS and nPth.
+samples: configure-native configure-e500v2
 	cmake --build --preset native -j$(JOBS) --target bsp bsp_host
+	cmake --build --preset e500v2 -j$(JOBS) --target mbedcrypto npth
 	CMAKE_BUILD_PARALLEL_LEVEL=$(JOBS) tools/samples run README.md docs/*.md
 
 bench: configure-native
