@@ -8,31 +8,31 @@
 
 set(clang_root --target=${BSP_BOARD_TRIPLE} --sysroot=${BSP_BOARD_SYSROOT} --gcc-toolchain=${BSP_BOARD_SYSROOT}/usr)
 
-# board-outcome's settings: the variables that it leaves out of each compilation and link; the root as the
-# build names it, which Ninja gets in place of its real path in the root's headers' paths: that may hold an
-# apostrophe, which Ninja reads no further than. Not a path with "..", which would name other files once Ninja
-# normalises it by text: then the real path, which must not hold one either, or every build would compile
-# everything again. Then the folders that the build may read, as real paths: the root, the build tree and the
-# checkout first.
+# board-outcome's settings: the variables that it leaves out of each compilation and link; then the folders
+# that the build may read, the root, the build tree and the checkout first, each as its real path and as the
+# build names it, which Ninja gets in place of the real path in the paths of the headers in it: that may hold
+# an apostrophe, which Ninja reads no further than. Not a name with "..", which would name other files once
+# Ninja normalises it by text: then the real path, which for the root must not hold one either, or every build
+# would compile everything again.
 execute_process(COMMAND ${CMAKE_C_COMPILER} -print-resource-dir OUTPUT_VARIABLE clang_folder
                 OUTPUT_STRIP_TRAILING_WHITESPACE)
-string(REGEX REPLACE "(.)/+$" "\\1" readable "${BSP_BOARD_SYSROOT}")
-if(NOT IS_ABSOLUTE "${readable}" OR readable MATCHES "(^|/)[.][.]?(/|$)")
-  if(real_root MATCHES "'")
-    message(FATAL_ERROR "BSP_BOARD_SYSROOT: ${BSP_BOARD_SYSROOT} is relative or holds . or .., so Ninja gets "
-                        "the root's headers by where the root really lies, ${real_root}, and cannot read their "
-                        "paths past its apostrophe ('). Name the root by an absolute path without ., .. or an "
-                        "apostrophe, such as a link to it.")
-  endif()
-  set(readable ${real_root})
-endif()
 list(JOIN left_out_variables " " settings)
-string(APPEND settings "\n${readable}\n")
+string(APPEND settings "\n")
 set(readable_folders ${BSP_BOARD_SYSROOT} ${CMAKE_BINARY_DIR} ${CMAKE_SOURCE_DIR} ${clang_folder}
                      ${BSP_BOARD_CXX_HEADERS})
 foreach(folder IN LISTS readable_folders)
-  file(REAL_PATH ${folder} folder)
-  string(APPEND settings "${folder}\n")
+  file(REAL_PATH ${folder} real)
+  string(REGEX REPLACE "(.)/+$" "\\1" readable "${folder}")
+  if(NOT IS_ABSOLUTE "${readable}" OR readable MATCHES "(^|/)[.][.]?(/|$)")
+    if(folder STREQUAL BSP_BOARD_SYSROOT AND real MATCHES "'")
+      message(FATAL_ERROR "BSP_BOARD_SYSROOT: ${BSP_BOARD_SYSROOT} is relative or holds . or .., so Ninja gets "
+                          "the root's headers by where the root really lies, ${real}, and cannot read their "
+                          "paths past its apostrophe ('). Name the root by an absolute path without ., .. or an "
+                          "apostrophe, such as a link to it.")
+    endif()
+    set(readable ${real})
+  endif()
+  string(APPEND settings "${real}\t${readable}\n")
 endforeach()
 set(settings_file ${CMAKE_BINARY_DIR}/board-outcome.txt)
 file(WRITE ${settings_file} ${settings})
@@ -140,6 +140,15 @@ function(check_folders who)
     message(FATAL_ERROR "${said}The root's links must stay inside it.")
   endif()
 endfunction()
+# A setting that names a file or folder for the build in place of the root's own that configuring would find,
+# such as mbedcrypto_LIBRARY, is checked too: a link that took it would stop only once all is compiled.
+function(check_setting setting)
+  execute_process(COMMAND ${checker} folders "${setting} names" ${${setting}} RESULT_VARIABLE outside
+                  ERROR_VARIABLE said)
+  if(outside)
+    message(FATAL_ERROR "${said}Give ${setting} the root's own, or leave it out for configuring to find it there.")
+  endif()
+endfunction()
 check_folders("clang searches for headers in" ${header_folders})
 check_folders("clang searches for libraries and start files in" ${library_folders})
 check_folders("The linker searches for libraries in" ${linker_folders})
@@ -154,6 +163,86 @@ if(absolute)
   refuse_absolute_links("${absolute}")
 elseif(outside)
   message(FATAL_ERROR "${said}The root's links must stay inside it.")
+endif()
+
+# The C library's development files, which CMake's checks of the compiler would miss only as a test program
+# that cannot be built, and the linker as a file that it cannot find: the headers that every compilation reads
+# and the files that every link takes, in the folders of the root that clang and the linker search. libc.so and
+# libm.so may be linker scripts, whose files, such as libc.so.6, libc_nonshared.a and ld.so.1, the linker takes
+# from the root when they are named from its top: one copied from a root of another shape, such as Debian's
+# cross root, names files that are not there.
+set(lacking)
+# Adds to lacking those of the names given that none of FOLDERS in the root holds, and where it looked; sets
+# found_<name> to where each of the others first lies.
+function(look_in_root folders)
+  set(in_root)
+  set(shown)
+  foreach(folder IN LISTS folders)
+    cmake_path(IS_PREFIX BSP_BOARD_SYSROOT ${folder} NORMALIZE inside)
+    if(inside)
+      list(APPEND in_root ${folder})
+      cmake_path(NORMAL_PATH folder)
+      cmake_path(RELATIVE_PATH folder BASE_DIRECTORY ${BSP_BOARD_SYSROOT})
+      list(APPEND shown ${folder})
+    endif()
+  endforeach()
+  set(missing)
+  foreach(name IN LISTS ARGN)
+    set(found)
+    foreach(folder IN LISTS in_root)
+      if(NOT found AND EXISTS ${folder}/${name})
+        set(found ${folder}/${name})
+      endif()
+    endforeach()
+    if(NOT found)
+      list(APPEND missing ${name})
+    endif()
+    set(found_${name} ${found} PARENT_SCOPE)
+  endforeach()
+  if(missing)
+    list(JOIN missing ", " missing)
+    list(REMOVE_DUPLICATES shown)
+    list(JOIN shown ", " shown)
+    set(lacking ${lacking} "${missing}, looked for in its ${shown}" PARENT_SCOPE)
+  endif()
+endfunction()
+clang_include_folders(c_header_folders c -mcpu=e500 -mspe)
+look_in_root("${c_header_folders}" stdio.h linux/errno.h asm/errno.h asm-generic/errno.h)
+set(folders ${library_folders} ${linker_folders})
+look_in_root("${folders}" crt1.o Scrt1.o crti.o crtn.o libc.so libm.so)
+set(misnamed)
+foreach(script IN ITEMS ${found_libc.so} ${found_libm.so})
+  file(READ ${script} magic LIMIT 4 HEX)
+  if(magic STREQUAL "7f454c46")
+    continue()
+  endif()
+  file(READ ${script} text)
+  string(REGEX REPLACE "/[*]([^*]|[*]+[^*/])*[*]+/" "" text "${text}")
+  string(REGEX MATCHALL "[ \t\n(]=?/[^ \t\n()]+" named "${text}")
+  list(TRANSFORM named REPLACE "^[ \t\n(]=?" "")
+  set(absent)
+  foreach(file IN LISTS named)
+    if(NOT EXISTS ${BSP_BOARD_SYSROOT}${file})
+      list(APPEND absent ${file})
+    endif()
+  endforeach()
+  if(absent)
+    list(JOIN absent ", " absent)
+    list(APPEND misnamed "${script} names ${absent}, which the linker looks for under the root and does not find")
+  endif()
+endforeach()
+if(lacking OR misnamed)
+  list(JOIN lacking "; " said)
+  if(misnamed)
+    list(JOIN misnamed "; " misnamed)
+    if(said)
+      string(APPEND said ". ")
+    endif()
+    string(APPEND said "${misnamed}: a root's linker scripts name its files from its top, as the board sees "
+                       "them, such as /usr/lib/libc.so.6")
+  endif()
+  message(FATAL_ERROR "The board's root ${BSP_BOARD_SYSROOT} lacks the C library's development files: ${said}. "
+                      "docs/BOARD.md lists what the root must hold.")
 endif()
 
 # The linker lists what a link read only from GNU ld 2.35 on; an older one would fail every link with its own

@@ -49,6 +49,12 @@ else()
       message(FATAL_ERROR "The board's root ${BSP_BOARD_SYSROOT} has no ${header}: looked in its usr/include, "
                           "include and usr/local/include.")
     endif()
+    # Against a board's root, a library or folder given in place of the root's own must lie where the build
+    # may read.
+    if(COMMAND check_setting)
+      check_setting(${name}_LIBRARY)
+      check_setting(${name}_INCLUDE_DIR)
+    endif()
     add_library(${name} INTERFACE)
     target_include_directories(${name} SYSTEM INTERFACE ${${name}_INCLUDE_DIR})
     target_link_libraries(${name} INTERFACE ${${name}_LIBRARY} Threads::Threads)

@@ -3,7 +3,8 @@
 set(CMAKE_SYSTEM_NAME Linux)
 set(CMAKE_SYSTEM_PROCESSOR ppc)
 
-set(BSP_BOARD_SYSROOT /usr/powerpc-linux-gnu CACHE PATH "The board's root file system, for headers and linking")
+set(root_help "The board's root file system, for headers and linking")
+set(BSP_BOARD_SYSROOT /usr/powerpc-linux-gnu CACHE PATH "${root_help}")
 set(BSP_BOARD_TRIPLE powerpc-linux-gnu CACHE STRING
     "The compiler's target, as the root's GCC folder usr/lib/gcc/<triple>/ names it")
 set(BSP_BOARD_CXX_HEADERS "" CACHE PATH
@@ -16,6 +17,12 @@ list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES BSP_BOARD_SYSROOT BSP_BOARD_TRI
 set(CMAKE_C_COMPILER_TARGET ${BSP_BOARD_TRIPLE})
 set(CMAKE_CXX_COMPILER_TARGET ${BSP_BOARD_TRIPLE})
 get_property(in_try_compile GLOBAL PROPERTY IN_TRY_COMPILE)
+# CMake makes a relative path absolute, from the folder where it runs, only when -D gives it no type; this file
+# and clang read the root from other folders.
+if(NOT in_try_compile AND NOT IS_ABSOLUTE "${BSP_BOARD_SYSROOT}")
+  execute_process(COMMAND pwd -P OUTPUT_VARIABLE here OUTPUT_STRIP_TRAILING_WHITESPACE)
+  set(BSP_BOARD_SYSROOT ${here}/${BSP_BOARD_SYSROOT} CACHE PATH "${root_help}" FORCE)
+endif()
 # The engineer's search paths for this machine's compilers would add its folders to what configuring asks
 # clang, to CMake's checks and to every compilation and link, and break the build of board-outcome for this
 # machine: the board's build leaves them out of each.

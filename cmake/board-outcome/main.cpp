@@ -1,7 +1,7 @@
 // board-outcome SETTINGS MODE ...: where the folders and files of a board's build really lie. SETTINGS holds,
-// one a line: the environment variables that the board's build leaves out, apart by spaces; the board's root
-// as the build names it; then the real paths of the folders that the build may read: the root, this build
-// tree, the checkout and the others.
+// one a line: the environment variables that the board's build leaves out, apart by spaces; then the folders
+// that the build may read, the root, this build tree, the checkout and the others, each as its real path, a
+// tab and the name by which Ninja gets the files in it.
 //   folders WHO PATH...    each PATH, which WHO ("clang searches for headers in")
 //   links WHO FOLDER...    each link under each FOLDER of the root, recursively: prints the absolute ones,
 //                          "link -> target" a line, or else checks where the others lead and that each
@@ -32,9 +32,12 @@ int main(int argc, char **argv)
     std::ifstream settings(argv[1]);
     std::string left_out;
     std::getline(settings, left_out);
-    std::getline(settings, named_root);
-    for (std::string line; std::getline(settings, line);)
-        if (!line.empty()) allowed.push_back(line);
+    for (std::string line; std::getline(settings, line);) {
+        if (line.empty()) continue;
+        const std::string::size_type tab = line.find('\t');
+        allowed.push_back(line.substr(0, tab));
+        named.push_back(tab == std::string::npos ? allowed.back() : line.substr(tab + 1));
+    }
     if (allowed.size() <= kCheckout) {
         std::fprintf(stderr, "board-outcome: %s lists not the root, the build tree and the checkout\n",
                      argv[1]);

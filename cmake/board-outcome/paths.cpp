@@ -11,8 +11,8 @@
 
 namespace outcome {
 
-std::string named_root;
 std::vector<std::string> allowed;
+std::vector<std::string> named;
 
 bool under(const std::string &path, const std::string &folder)
 {
@@ -55,6 +55,16 @@ bool inside(const std::string &path)
     return under(path, allowed[kCheckout]) && other_build_tree(path).empty();
 }
 
+std::string as_named(const std::string &real)
+{
+    std::size_t holder = allowed.size();
+    for (std::size_t i = 0; i < allowed.size(); ++i)
+        if (under(real, allowed[i]) &&
+            (holder == allowed.size() || allowed[i].size() > allowed[holder].size()))
+            holder = i;
+    return holder == allowed.size() ? real : named[holder] + real.substr(allowed[holder].size());
+}
+
 std::string parent_of(const std::string &path)
 {
     const std::string::size_type slash = path.rfind('/');
@@ -89,11 +99,17 @@ std::vector<std::string> parts_of(const std::string &path)
 
 namespace {
 
-// Walks PARTS from AT, a real path, following each link as the system does. HOW says how the walk came to
-// these parts; the first step from a folder that the build may read to elsewhere leaves in OUT what led
-// there.
-std::string follow(std::string at, const std::string &how, const std::vector<std::string> &parts,
-                   std::string &out, int &hops)
+// What a walk of a path met on its first step from a folder that the build may read to elsewhere.
+struct WayOut {
+    bool left = false;
+    std::string how;
+};
+
+// Walks PARTS from AT, a real path, following each link as the system does. HOW says which link the walk
+// follows, or is empty for the path's own parts, whose ".." is then what leads out and whose name of another
+// folder is the path's own doing.
+std::string follow(std::string at, const std::string &how, const std::vector<std::string> &parts, WayOut &out,
+                   int &hops)
 {
     for (const std::string &part : parts) {
         if (part == ".") continue;
@@ -103,6 +119,7 @@ std::string follow(std::string at, const std::string &how, const std::vector<std
         if (part == "..") {
             next = at.empty() ? "" : parent_of(at);
             if (next == "/") next.clear();
+            if (how.empty()) step = "its path leaves it through \"..\"";
         } else if (lstat(next.c_str(), &status) == 0 && S_ISLNK(status.st_mode) && ++hops <= 40) {
             // As the system does, give up on a loop of links after 40.
             char target[PATH_MAX];
@@ -111,7 +128,8 @@ std::string follow(std::string at, const std::string &how, const std::vector<std
             step = "the link " + next + " -> " + link + " leads out of it";
             next = follow(link.rfind('/', 0) == 0 ? "" : at, step, parts_of(link), out, hops);
         }
-        if (out.empty() && inside(at.empty() ? "/" : at) && !inside(next.empty() ? "/" : next)) out = step;
+        if (!out.left && inside(at.empty() ? "/" : at) && !inside(next.empty() ? "/" : next))
+            out = {true, step};
         at = next;
     }
     return at;
@@ -125,10 +143,10 @@ std::string way_out(std::string path)
         char here[PATH_MAX];
         path = std::string(getcwd(here, sizeof here) != nullptr ? here : ".") + "/" + path;
     }
-    std::string out;
+    WayOut out;
     int hops = 0;
-    follow("", "its path leaves it through \"..\"", parts_of(path), out, hops);
-    return out;
+    follow("", "", parts_of(path), out, hops);
+    return out.how;
 }
 
 }  // namespace outcome

@@ -10,22 +10,67 @@ namespace outcome {
 
 namespace {
 
-// The flag of COMMAND that names a folder outside, holding PATH, as the command writes it, or "".
+// The places that ARGUMENT names as any flag does: an absolute path alone or after a flag's letters, at its
+// start or after a "=" or a "," (/x, -I/x, --sysroot=/x, -Wl,-L/x), without a closing "/".
+std::vector<std::string> places_in(const std::string &argument)
+{
+    std::vector<std::string> places;
+    std::string::size_type start = 0;
+    while (start < argument.size()) {
+        std::string::size_type slash = start;
+        if (argument[start] == '-')
+            slash =
+                argument.find_first_not_of("-abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ", start);
+        if (slash != std::string::npos && argument[slash] == '/') {
+            std::string place = argument.substr(slash);
+            while (place.size() > 1 && place.back() == '/') place.pop_back();
+            places.push_back(place);
+        }
+        const std::string::size_type gap = argument.find_first_of("=,", start);
+        if (gap == std::string::npos) break;
+        start = gap + 1;
+    }
+    return places;
+}
+
+// The argument of COMMAND that names the innermost place outside that holds PATH, with the flag before it
+// when it stands apart from that, as the command writes them, or "".
 std::string flag_naming(const std::vector<std::string> &command, const std::string &path)
 {
-    static const std::string kFlags[] = {"-I", "-isystem", "-iquote", "-idirafter", "-L"};
+    std::string flag;
+    std::string::size_type longest = 0;
     for (std::size_t i = 0; i < command.size(); ++i) {
-        for (const std::string &flag : kFlags) {
-            if (command[i].compare(0, flag.size(), flag) != 0) continue;
-            const bool apart = command[i].size() == flag.size();
-            if (apart && i + 1 == command.size()) continue;
-            std::string folder = apart ? command[i + 1] : command[i].substr(flag.size());
-            while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
-            if (!folder.empty() && under(path, folder) && !inside(real_path(folder)))
-                return apart ? flag + " " + command[i + 1] : command[i];
+        for (const std::string &place : places_in(command[i])) {
+            if (place.size() <= longest || !under(path, place) || inside(real_path(place))) continue;
+            longest = place.size();
+            const bool apart = place.size() == command[i].size() && i > 0 && command[i - 1].size() > 1 &&
+                               command[i - 1][0] == '-' && places_in(command[i - 1]).empty() &&
+                               command[i - 1].find_first_of("=,") == std::string::npos;
+            flag = apart ? command[i - 1] + " " + command[i] : command[i];
         }
     }
-    return {};
+    return flag;
+}
+
+// The innermost folder outside of those that the compiler searched for headers, as its -v list in INCLUDES
+// names them, that holds PATH, or "".
+std::string searched_folder(const std::string &includes, const std::string &path)
+{
+    std::string folder;
+    bool listing = false;
+    std::istringstream lines(includes);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.find(" search starts here:") != std::string::npos) {
+            listing = true;
+        } else if (line == "End of search list.") {
+            listing = false;
+        } else if (listing && line.size() > 1 && line[0] == ' ' && line.size() - 1 > folder.size()) {
+            const std::string searched = line.substr(1);
+            const std::string real = real_path(searched);
+            if ((under(path, searched) || under(real_path(path), real)) && !inside(real)) folder = searched;
+        }
+    }
+    return folder;
 }
 
 // Who includes HEADER, from the preprocessor's -H list INCLUDES, whose lines are ". header" with a dot for
@@ -73,8 +118,12 @@ void report(const std::string &what, const std::vector<Stray> &strays,
         std::string why = way_out(stray.path);
         const std::string flag = flag_naming(command, stray.path);
         const std::string includer = includer_of(includes, stray.path, source);
+        const std::string searched = searched_folder(includes, stray.path);
         if (!flag.empty()) {
             why = (why.empty() ? "no link leads there" : why) + ": the build names that place, " + flag;
+        } else if (why.empty() && !searched.empty()) {
+            why = "no link leads there: the command as run, its first word " + command[0] +
+                  " included, searches " + searched + ", which no flag of the build names";
         } else if (why.empty()) {
             why = command.empty() || !includer.empty()
                       ? "no link leads there"

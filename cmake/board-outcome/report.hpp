@@ -16,8 +16,9 @@ struct Stray {
 std::vector<Stray> strays_of(const std::vector<std::string> &paths, std::vector<std::string> &reals,
                              std::vector<std::string> *missing);
 
-// Names the first three STRAYS, introduced by WHAT, and why each lies outside: what leads there, a flag of
-// COMMAND that names the place, and who includes it, from the preprocessor's -H list INCLUDES of SOURCE.
+// Names the first three STRAYS, introduced by WHAT, and why each lies outside: what leads there, an argument
+// of COMMAND that names the place or else a folder that the command as run searches, and who includes it,
+// from the preprocessor's -H and -v lists INCLUDES of SOURCE.
 void report(const std::string &what, const std::vector<Stray> &strays,
             const std::vector<std::string> &command, const std::string &includes, const std::string &source);
 

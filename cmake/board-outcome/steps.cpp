@@ -48,8 +48,9 @@ std::string option_of(const std::vector<std::string> &command, const std::string
     return {};
 }
 
-// The preprocessor's -H list of what COMPILATION includes, and from where: the same command, preprocessing
-// only, without its dependency file and output. LISTING is the file that holds it meanwhile.
+// The preprocessor's -H list of what COMPILATION includes, and from where, with its -v list of the folders
+// that it searches: the same command, launcher and all, preprocessing only, without its dependency file and
+// output. LISTING is the file that holds them meanwhile.
 std::string includes_of(const std::vector<std::string> &compilation, const std::string &listing)
 {
     std::vector<std::string> again;
@@ -64,7 +65,7 @@ std::string includes_of(const std::vector<std::string> &compilation, const std::
             again.push_back(argument);
         }
     }
-    again.insert(again.end(), {"-E", "-H", "-o", "/dev/null"});
+    again.insert(again.end(), {"-E", "-H", "-v", "-o", "/dev/null"});
     run(again, listing);
     std::string text = read_file(listing);
     std::remove(listing.c_str());
@@ -86,8 +87,8 @@ void report_no_list(const std::string &what, const std::string &list, const std:
 
 // Whether what the step WHAT of COMMAND read, the PATHS of its LIST, all exist and lie where the build may
 // read; otherwise names what is wrong. REALS gets their real paths. A list that names nothing was not
-// written, though OPTIONS asked for it. INCLUDES gives the preprocessor's -H list, asked for only to name who
-// includes a header that lies elsewhere.
+// written, though OPTIONS asked for it. INCLUDES gives the preprocessor's -H and -v lists, asked for only to
+// name who includes a header that lies elsewhere and whether the command searches there.
 bool list_fits(const std::string &what, const std::string &list, const std::vector<std::string> &paths,
                std::vector<std::string> &reals, const std::vector<std::string> &command, const char *options,
                const std::function<std::string()> &includes)
@@ -125,16 +126,12 @@ int compile(std::vector<std::string> command)
         std::remove(depfile.c_str());
     } else if (fine) {
         // Ninja would record the paths lexically normalized, which past a linked GCC folder's ".." name files
-        // that do not exist, so that every build compiled everything again: it gets the real ones. Of the
-        // root's, it gets the root as the build names it: its real path may hold an apostrophe, which Ninja
-        // reads no further than.
+        // that do not exist, so that every build compiled everything again: it gets the real ones, each by
+        // the name that the build gives its folder, the root's or the checkout's: their real paths may hold
+        // an apostrophe, which Ninja reads no further than.
         std::ofstream rewritten(depfile, std::ios::trunc);
         rewritten << target << ':';
-        for (const std::string &real : reals) {
-            const std::string shown =
-                under(real, allowed[kRoot]) ? named_root + real.substr(allowed[kRoot].size()) : real;
-            rewritten << " \\\n  " << escaped(shown);
-        }
+        for (const std::string &real : reals) rewritten << " \\\n  " << escaped(as_named(real));
         rewritten << '\n';
     }
     if (!fine) std::remove(output.c_str());
