@@ -245,6 +245,21 @@ if(lacking OR misnamed)
                       "docs/BOARD.md lists what the root must hold.")
 endif()
 
+# clang takes its GCC folder anew for each compilation and link: once a GCC folder is added to the root or a
+# file taken from the one that configuring checked, it would compile against other headers and link other start
+# files than the tree found, or none. A fresh tree records what its choice rests on, which the step before each
+# build looks at.
+execute_process(COMMAND ${checker} gcc ${CMAKE_BINARY_DIR}/CMakeFiles/board-gcc.txt ${gcc_named} ${CMAKE_C_COMPILER}
+                        ${clang_root} -v RESULT_VARIABLE failed ERROR_VARIABLE said)
+if(failed)
+  message(FATAL_ERROR "${said}")
+endif()
+
+# A board's programs and libraries are linked with the run-time search path that they are installed with, so
+# that the check of each link sees the one that the board gets: CMake would write CMAKE_INSTALL_RPATH into them
+# only as it installs them.
+set(CMAKE_BUILD_WITH_INSTALL_RPATH ON)
+
 # The linker lists what a link read only from GNU ld 2.35 on; an older one would fail every link with its own
 # complaint of an unknown option, which says nothing of why the build asks for it.
 execute_process(COMMAND ${CMAKE_LINKER} --help OUTPUT_VARIABLE said ERROR_QUIET)
@@ -258,11 +273,11 @@ endif()
 launch_each_step(${checker} <step>)
 
 # Before every compilation and link of each build, even one with nothing else to do, board-outcome sees whether
-# each folder above still really lies where it did, and whether a file outside the tree that a link read has
-# changed since: the graph holds neither, so a root reached through a link that now leads to another release
-# would keep the first one's library, and a libc.so.6 replaced in place would never be linked again. The step
-# stops the build at the first, and for the second writes a stamp on which every link depends. It is added to
-# the project's targets once they are all defined.
+# each folder above still really lies where it did, whether clang would still take the same GCC folder, and
+# whether a file outside the tree that a link read has changed since: the graph holds none of them, so a root
+# reached through a link that now leads to another release would keep the first one's library, and a libc.so.6
+# replaced in place would never be linked again. The step stops the build at the first two, and for the third
+# writes a stamp on which every link depends. It is added to the project's targets once they are all defined.
 get_property(step_added GLOBAL PROPERTY board_tree_step SET)
 set_property(GLOBAL PROPERTY board_tree_step ${checker} tree)
 set_property(GLOBAL PROPERTY board_tree_folders ${readable_folders})

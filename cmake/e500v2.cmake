@@ -25,8 +25,9 @@ if(NOT in_try_compile AND NOT IS_ABSOLUTE "${BSP_BOARD_SYSROOT}")
 endif()
 # The engineer's search paths for this machine's compilers would add its folders to what configuring asks
 # clang, to CMake's checks and to every compilation and link, and break the build of board-outcome for this
-# machine: the board's build leaves them out of each.
-set(left_out_variables CPATH C_INCLUDE_PATH CPLUS_INCLUDE_PATH COMPILER_PATH LIBRARY_PATH)
+# machine; LD_RUN_PATH would give what the links make a run-time search path of this machine's. The board's
+# build leaves them out of each.
+set(left_out_variables CPATH C_INCLUDE_PATH CPLUS_INCLUDE_PATH COMPILER_PATH LIBRARY_PATH LD_RUN_PATH)
 foreach(variable IN LISTS left_out_variables)
   unset(ENV{${variable}})
 endforeach()

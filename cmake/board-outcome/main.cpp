@@ -7,9 +7,12 @@
 //                          "link -> target" a line, or else checks where the others lead and that each
 //                          folder can be listed
 //   compiler COMMAND...    runs a compilation, then checks the headers that it read
-//   linker COMMAND...      runs a link, then checks each file that the linker read, and keeps their list
+//   linker COMMAND...      runs a link, then checks each file that the linker read, and keeps their list,
+//                          and the run-time search paths that it gave what it made
+//   gcc RECORD FOLDER COMMAND...
+//                          in a fresh tree, records what clang's choice of the GCC folder FOLDER rests on
 //   tree STAMP RECORD LISTS FOLDER...
-//                          before each build, sees whether the tree still fits its root
+//                          before each build, sees whether the tree still fits its root and its GCC folder
 // It fails, naming the paths that lie elsewhere (the first three), where each really lies and what leads out,
 // or a command's list of what it read that is missing, empty or names files that do not exist, and removes
 // what the command made, so that the next build runs it again. It runs once for every compilation of a
@@ -26,7 +29,7 @@ int main(int argc, char **argv)
 {
     using namespace outcome;
     if (argc < 4) {
-        std::fprintf(stderr, "usage: board-outcome SETTINGS folders|links|compiler|linker|tree ...\n");
+        std::fprintf(stderr, "usage: board-outcome SETTINGS folders|links|compiler|linker|gcc|tree ...\n");
         return 2;
     }
     std::ifstream settings(argv[1]);
@@ -52,6 +55,7 @@ int main(int argc, char **argv)
     if (mode == "linker") return link(rest);
     if (mode == "folders") return folders(rest[0], {rest.begin() + 1, rest.end()});
     if (mode == "links") return links(rest[0], {rest.begin() + 1, rest.end()});
+    if (mode == "gcc") return gcc(rest);
     if (mode == "tree") return tree(rest);
     std::fprintf(stderr, "board-outcome: unknown mode %s\n", mode.c_str());
     return 2;

@@ -11,7 +11,8 @@ namespace outcome {
 // Runs the compilation COMMAND, then checks the headers that it read.
 int compile(std::vector<std::string> command);
 
-// Runs the link COMMAND, then checks each file that the linker read, and keeps their list beside its output.
+// Runs the link COMMAND, then checks each file that the linker read, and keeps their list beside its output,
+// and the run-time search paths that it gave the output.
 int link(std::vector<std::string> command);
 
 // Checks each of PATHS, which WHO ("clang searches for headers in").
@@ -23,5 +24,9 @@ int links(const std::string &who, const std::vector<std::string> &folders);
 
 // Before each build, sees whether the tree still fits its root: ARGUMENTS are STAMP RECORD LISTS FOLDER...
 int tree(const std::vector<std::string> &arguments);
+
+// When configuring a fresh tree, records what clang's choice of a GCC folder rests on: ARGUMENTS are RECORD
+// FOLDER COMMAND..., where FOLDER is the one that configuring checked and COMMAND asks clang which it takes.
+int gcc(const std::vector<std::string> &arguments);
 
 }  // namespace outcome

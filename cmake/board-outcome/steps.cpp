@@ -11,6 +11,7 @@
 #include "modes.hpp"
 #include "paths.hpp"
 #include "report.hpp"
+#include "runpath.hpp"
 
 namespace outcome {
 
@@ -148,7 +149,9 @@ int link(std::vector<std::string> command)
     const std::vector<std::string> inputs = linker_inputs(read_file(depfile));
     if (failed) return failed;
     std::vector<std::string> reals;
-    if (list_fits("Linking " + output, depfile, inputs, reals, command, "--dependency-file", {})) return 0;
+    if (list_fits("Linking " + output, depfile, inputs, reals, command, "--dependency-file", {}) &&
+        search_paths_fit("Linking " + output, output, command))
+        return 0;
     std::remove(output.c_str());
     return 1;
 }

@@ -11,6 +11,7 @@
 #include <map>
 #include <sstream>
 
+#include "gcc.hpp"
 #include "lists.hpp"
 #include "modes.hpp"
 #include "paths.hpp"
@@ -88,6 +89,7 @@ int tree(const std::vector<std::string> &arguments)
                      folder.c_str(), allowed[i].c_str(), now.c_str());
         return 1;
     }
+    if (const int stop = gcc_still_taken(allowed[kTree] + "/" + kGccRecord)) return stop;
 
     const std::string &stamp = arguments[0];
     const std::string &record_file = arguments[1];
