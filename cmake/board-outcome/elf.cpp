@@ -102,8 +102,10 @@ bool search_paths_of(const std::string &path, std::vector<SearchPath> &paths)
     paths.clear();
     for (std::uint64_t section = 0; readable && section < sections.size(); section += entry) {
         if (sections.number(section + kSectionType, 4) != kDynamicSection) continue;
+        const std::uint64_t strings_section = sections.number(section + layout.section_link, 4);
+        if (strings_section >= count) return false;
         const Bytes dynamic = contents(section);
-        const Bytes strings = contents(sections.number(section + layout.section_link, 4) * entry);
+        const Bytes strings = contents(strings_section * entry);
         for (std::uint64_t at = 0; at + 2 * layout.word <= dynamic.size(); at += 2 * layout.word) {
             const std::uint64_t tag = dynamic.number(at, layout.word);
             if (tag == kEnd) break;
