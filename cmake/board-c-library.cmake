@@ -73,8 +73,8 @@ if(lacking OR misnamed)
     if(said)
       string(APPEND said ". ")
     endif()
-    string(APPEND said "${misnamed}: a root's linker scripts name its files from its top, as the board sees "
-                       "them, such as /usr/lib/libc.so.6")
+    string(APPEND said "${misnamed}: the root must hold each file that its linker scripts name, named from "
+                       "the root's top as the board sees it, such as /usr/lib/libc.so.6")
   endif()
   message(FATAL_ERROR "The board's root ${BSP_BOARD_SYSROOT} lacks the C library's development files: ${said}. "
                       "docs/BOARD.md lists what the root must hold.")

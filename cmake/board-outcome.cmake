@@ -32,6 +32,14 @@ foreach(folder IN LISTS readable_folders)
     endif()
     set(readable ${real})
   endif()
+  # Make reads a header's path in the compiler's lists whole; Ninja only up to an apostrophe, so that each build
+  # would compile again every file that reads a header there.
+  if(readable MATCHES "'" AND CMAKE_GENERATOR MATCHES "^Ninja")
+    message(FATAL_ERROR "${readable}, from which the build reads headers, holds an apostrophe ('), which Ninja "
+                        "cannot read in the compiler's lists of headers, so that each build would compile "
+                        "everything again. Reach the folder through a link from a path without one and give "
+                        "cmake that path, or configure with -G \"Unix Makefiles\".")
+  endif()
   string(APPEND settings "${real}\t${readable}\n")
 endforeach()
 set(settings_file ${CMAKE_BINARY_DIR}/board-outcome.txt)

@@ -63,41 +63,49 @@ private:
 
 }  // namespace
 
-std::vector<SearchPath> search_paths_of(const std::string &path)
+bool search_paths_of(const std::string &path, std::vector<SearchPath> &paths)
 {
     std::ifstream file(path, std::ios::binary | std::ios::ate);
     const std::streamoff end = file.tellg();
     const std::uint64_t length = end > 0 ? static_cast<std::uint64_t>(end) : 0;
-    // SIZE bytes from OFFSET, or none where they do not lie within the file.
+    // SIZE bytes from OFFSET; READABLE turns false where they do not lie within the file.
+    bool readable = static_cast<bool>(file);
     const auto read = [&](std::uint64_t offset, std::uint64_t size) {
         std::string bytes;
-        if (offset > length || size > length - offset) return bytes;
+        if (offset > length || size > length - offset) {
+            readable = false;
+            return bytes;
+        }
         bytes.resize(static_cast<std::size_t>(size));
         file.seekg(static_cast<std::streamoff>(offset));
         file.read(bytes.data(), static_cast<std::streamsize>(size));
-        return file ? bytes : std::string();
+        readable = readable && static_cast<bool>(file);
+        return bytes;
     };
     const std::string header = read(0, kHeaderSize);
-    if (header.size() != kHeaderSize || header.compare(0, 4, "\177ELF") != 0) return {};
+    if (!readable || header.compare(0, 4, "\177ELF") != 0) return false;
     if ((header[kClass] != 1 && header[kClass] != 2) || (header[kByteOrder] != 1 && header[kByteOrder] != 2))
-        return {};
+        return false;
     const Layout &layout = header[kClass] == 2 ? kElf64 : kElf32;
     const bool big_endian = header[kByteOrder] == 2;
     const Bytes head(header, big_endian);
     const std::uint64_t entry = head.number(layout.section_header_size, 2);
-    const Bytes sections(
-        read(head.number(layout.section_headers, layout.word), entry * head.number(layout.section_count, 2)),
-        big_endian);
+    const std::uint64_t count = head.number(layout.section_count, 2);
+    // What a linker makes has section headers: without them, the dynamic section cannot be found.
+    if (entry == 0 || count == 0) return false;
+    const Bytes sections(read(head.number(layout.section_headers, layout.word), entry * count), big_endian);
     const auto contents = [&](std::uint64_t section) {
         return Bytes(read(sections.number(section + layout.section_offset, layout.word),
                           sections.number(section + layout.section_size, layout.word)),
                      big_endian);
     };
-    std::vector<SearchPath> paths;
-    for (std::uint64_t section = 0; entry > 0 && section < sections.size(); section += entry) {
+    paths.clear();
+    for (std::uint64_t section = 0; readable && section < sections.size(); section += entry) {
         if (sections.number(section + kSectionType, 4) != kDynamicSection) continue;
+        const std::uint64_t strings_section = sections.number(section + layout.section_link, 4);
+        if (strings_section >= count) return false;
         const Bytes dynamic = contents(section);
-        const Bytes strings = contents(sections.number(section + layout.section_link, 4) * entry);
+        const Bytes strings = contents(strings_section * entry);
         for (std::uint64_t at = 0; at + 2 * layout.word <= dynamic.size(); at += 2 * layout.word) {
             const std::uint64_t tag = dynamic.number(at, layout.word);
             if (tag == kEnd) break;
@@ -106,7 +114,7 @@ std::vector<SearchPath> search_paths_of(const std::string &path)
                                  strings.text(dynamic.number(at + layout.word, layout.word))});
         }
     }
-    return paths;
+    return readable;
 }
 
 }  // namespace outcome

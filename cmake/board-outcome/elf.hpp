@@ -13,8 +13,8 @@ struct SearchPath {
     std::string paths;
 };
 
-// The run-time search paths of the ELF file PATH, of either class and byte order: none for a file without a
-// dynamic section, or one that is not ELF.
-std::vector<SearchPath> search_paths_of(const std::string &path);
+// Whether PATH is an ELF file, of either class and byte order, whose section headers and dynamic section can
+// be read; PATHS then gets its run-time search paths, none for a file without a dynamic section.
+bool search_paths_of(const std::string &path, std::vector<SearchPath> &paths);
 
 }  // namespace outcome

@@ -291,7 +291,11 @@ int gcc(const std::vector<std::string> &arguments)
     }
     record.files = files_of(record.taken);
     if (write_record(arguments[0], record)) return 0;
-    std::fprintf(stderr, "board-outcome: cannot write %s\n", arguments[0].c_str());
+    std::fprintf(
+        stderr,
+        "Configuring cannot write %s, where the build tree keeps what clang's choice of a GCC folder "
+        "rests on: make the build folder writable, and configure again.\n",
+        arguments[0].c_str());
     return 1;
 }
 

@@ -124,8 +124,11 @@ void report(const std::string &what, const std::vector<Stray> &strays,
         } else if (why.empty() && !searched.empty()) {
             why = "no link leads there: the command as run, its first word " + command[0] +
                   " included, searches " + searched + ", which no flag of the build names";
+        } else if (why.empty() && command.empty()) {
+            // Configuring checks paths from the root's top, or a setting's, which alone then names the place.
+            why = "no link leads there: the path itself names that place";
         } else if (why.empty()) {
-            why = command.empty() || !includer.empty()
+            why = !includer.empty()
                       ? "no link leads there"
                       : "no link leads there: the command, or a file that it read, names that place";
         }

@@ -42,8 +42,18 @@ std::string source_of(const std::string &path, const std::vector<std::string> &c
 bool search_paths_fit(const std::string &what, const std::string &output,
                       const std::vector<std::string> &command)
 {
+    std::vector<SearchPath> searches;
+    if (!search_paths_of(output, searches)) {
+        std::fprintf(
+            stderr,
+            "%s made %s, which the build cannot read as an ELF file with section headers, so it cannot tell "
+            "whether the file names a run-time search path of this machine's: the linker, or a launcher that "
+            "the command runs first, left something else there.\n",
+            what.c_str(), output.c_str());
+        return false;
+    }
     bool fits = true;
-    for (const SearchPath &search : search_paths_of(output)) {
+    for (const SearchPath &search : searches) {
         for (std::string::size_type start = 0; start <= search.paths.size();) {
             std::string::size_type colon = search.paths.find(':', start);
             if (colon == std::string::npos) colon = search.paths.size();

@@ -7,7 +7,8 @@
 namespace outcome {
 
 // Whether each run-time search path that the link COMMAND, the step WHAT, gave OUTPUT names only the board's
-// folders; otherwise names each one of the build machine's and where it came from.
+// folders; otherwise names each one of the build machine's and where it came from. An OUTPUT that cannot be
+// read fails too: nothing would tell what it names.
 bool search_paths_fit(const std::string &what, const std::string &output,
                       const std::vector<std::string> &command);
 
