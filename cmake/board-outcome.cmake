@@ -206,17 +206,17 @@ launch_each_step(${checker} <step>)
 
 # Before every compilation and link of each build, even one with nothing else to do, board-outcome sees whether
 # each folder above still really lies where it did, whether clang would still take the same GCC folder, and
-# whether a file outside the tree that a link read has changed since: the graph holds none of them, so a root
-# reached through a link that now leads to another release would keep the first one's library, and a libc.so.6
-# replaced in place would never be linked again. The step stops the build at the first two, and for the third
-# writes a stamp on which every link depends. It is added to the project's targets once they are all defined.
+# whether a file outside the tree that a compilation or a link read has changed since: the graph holds none of
+# them, so a root reached through a link that now leads to another release would keep the first one's library,
+# and a header or a libc.so.6 replaced in place, keeping its older time, would never be compiled or linked
+# again. The step stops the build at the first two, and for the third removes what the compilation or link made,
+# which the build then makes again. It is added to the project's targets once they are all defined.
 get_property(step_added GLOBAL PROPERTY board_tree_step SET)
 set_property(GLOBAL PROPERTY board_tree_step ${checker} tree)
 set_property(GLOBAL PROPERTY board_tree_folders ${readable_folders})
 function(add_board_tree_step)
   get_property(command GLOBAL PROPERTY board_tree_step)
   get_property(folders_of_tree GLOBAL PROPERTY board_tree_folders)
-  set(link_stamp ${CMAKE_BINARY_DIR}/board-links.stamp)
   set(folders ${CMAKE_SOURCE_DIR})
   set(targets)
   while(folders)
@@ -227,26 +227,38 @@ function(add_board_tree_step)
     list(APPEND targets ${own})
   endwhile()
   set(compiled)
-  set(lists)
+  set(outputs)
   foreach(target IN LISTS targets)
     get_target_property(type ${target} TYPE)
     if(type MATCHES "^(EXECUTABLE|SHARED_LIBRARY|MODULE_LIBRARY)$")
-      string(APPEND lists "$<TARGET_FILE:${target}>.inputs\n")
-      set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${link_stamp})
+      string(APPEND outputs "$<TARGET_FILE:${target}>\n")
     endif()
     if(type MATCHES "^(EXECUTABLE|SHARED_LIBRARY|MODULE_LIBRARY|STATIC_LIBRARY|OBJECT_LIBRARY)$")
+      string(APPEND outputs "$<JOIN:$<TARGET_OBJECTS:${target}>,\n>\n")
       list(APPEND compiled ${target})
     endif()
   endforeach()
   # Named in a file, since a target's file named in the step's command would make the step wait for its link.
-  file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/board-links.txt CONTENT "${lists}")
-  add_custom_target(board_tree COMMAND ${command} ${link_stamp} ${CMAKE_BINARY_DIR}/board-links.record
-                                       ${CMAKE_BINARY_DIR}/board-links.txt ${folders_of_tree}
-                    BYPRODUCTS ${link_stamp} WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
-                    COMMENT "Checking the board's root and the files that the links read" VERBATIM)
-  foreach(target IN LISTS compiled)
-    add_dependencies(${target} board_tree)
-  endforeach()
+  file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/board-tree.txt CONTENT "${outputs}")
+  # Ninja brings build.ninja up to date before it looks at the build's own files, so there the step runs then,
+  # as the maker of a file that build.ninja depends on and that it never changes: Ninja then finds gone what the
+  # step removed, and makes it within this build. Run within the build, the step would come after Ninja had seen
+  # those files, and what it removed would wait for the next. Make builds the step as the first target, before
+  # it looks at the files of the others.
+  set(gate ${CMAKE_BINARY_DIR}/CMakeFiles/board-tree.gate)
+  add_custom_target(board_tree COMMAND ${command} ${CMAKE_BINARY_DIR}/board-tree.record
+                                       ${CMAKE_BINARY_DIR}/board-tree.txt ${folders_of_tree}
+                    BYPRODUCTS ${gate} WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
+                    COMMENT "Checking the board's root and the files that the compilations and links read"
+                    VERBATIM)
+  if(CMAKE_GENERATOR MATCHES "Ninja")
+    file(TOUCH ${gate})
+    set_property(DIRECTORY ${CMAKE_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${gate})
+  else()
+    foreach(target IN LISTS compiled)
+      add_dependencies(${target} board_tree)
+    endforeach()
+  endif()
 endfunction()
 if(NOT step_added)
   cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL add_board_tree_step)

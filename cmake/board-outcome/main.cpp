@@ -6,17 +6,19 @@
 //   links WHO FOLDER...    each link under each FOLDER of the root, recursively: prints the absolute ones,
 //                          "link -> target" a line, or else checks where the others lead and that each
 //                          folder can be listed
-//   compiler COMMAND...    runs a compilation, then checks the headers that it read
+//   compiler COMMAND...    runs a compilation, then checks the headers that it read, and keeps their list
 //   linker COMMAND...      runs a link, then checks each file that the linker read, and keeps their list,
 //                          and the run-time search paths that it gave what it made
 //   gcc RECORD FOLDER COMMAND...
 //                          in a fresh tree, records what clang's choice of the GCC folder FOLDER rests on
-//   tree STAMP RECORD LISTS FOLDER...
-//                          before each build, sees whether the tree still fits its root and its GCC folder
+//   tree RECORD OUTPUTS FOLDER...
+//                          before each build, sees whether the tree still fits its root and its GCC folder,
+//                          and removes each output of a step that read a file that has changed since
 // It fails, naming the paths that lie elsewhere (the first three), where each really lies and what leads out,
-// or a command's list of what it read that is missing, empty or names files that do not exist, and removes
-// what the command made, so that the next build runs it again. It runs once for every compilation of a
-// board's build, so it is a program rather than a script, whose processes would cost more than its work.
+// or a command's list of what it read that is missing, empty or names files that do not exist, and leaves
+// nothing of what the command made where the build looks, so that the next build runs it again. It runs once
+// for every compilation of a board's build, so it is a program rather than a script, whose processes would
+// cost more than its work.
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>

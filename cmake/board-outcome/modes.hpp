@@ -8,11 +8,12 @@
 
 namespace outcome {
 
-// Runs the compilation COMMAND, then checks the headers that it read.
+// Runs the compilation COMMAND, then checks the headers that it read; the object and its list of them take
+// their names only then.
 int compile(std::vector<std::string> command);
 
-// Runs the link COMMAND, then checks each file that the linker read, and keeps their list beside its output,
-// and the run-time search paths that it gave the output.
+// Runs the link COMMAND, then checks each file that the linker read and the run-time search paths that it
+// gave the output; the output and the list of what it read take their names only then.
 int link(std::vector<std::string> command);
 
 // Checks each of PATHS, which WHO ("clang searches for headers in").
@@ -22,7 +23,8 @@ int folders(const std::string &who, const std::vector<std::string> &paths);
 // target" a line, or else checks where the others lead and that each folder can be listed.
 int links(const std::string &who, const std::vector<std::string> &folders);
 
-// Before each build, sees whether the tree still fits its root: ARGUMENTS are STAMP RECORD LISTS FOLDER...
+// Before each build, sees whether the tree still fits its root and whether what each step read changed:
+// ARGUMENTS are RECORD OUTPUTS FOLDER...
 int tree(const std::vector<std::string> &arguments);
 
 // When configuring a fresh tree, records what clang's choice of a GCC folder rests on: ARGUMENTS are RECORD
