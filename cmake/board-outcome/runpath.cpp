@@ -39,11 +39,11 @@ std::string source_of(const std::string &path, const std::vector<std::string> &c
 
 }  // namespace
 
-bool search_paths_fit(const std::string &what, const std::string &output,
+bool search_paths_fit(const std::string &what, const std::string &output, const std::string &written,
                       const std::vector<std::string> &command)
 {
     std::vector<SearchPath> searches;
-    if (!search_paths_of(output, searches)) {
+    if (!search_paths_of(written, searches)) {
         std::fprintf(
             stderr,
             "%s made %s, which the build cannot read as an ELF file with section headers, so it cannot tell "

@@ -198,7 +198,7 @@ int link(std::vector<std::string> command)
     const bool fine =
         !failed &&
         list_fits("Linking " + output, output + ".inputs", inputs, reals, command, "--dependency-file", {}) &&
-        search_paths_fit("Linking " + output, written, command);
+        search_paths_fit("Linking " + output, output, written, command);
     return settle(failed, fine, written, output, inputs, reals);
 }
 
