@@ -98,7 +98,11 @@ bool keep_list(const std::string &list, const std::vector<std::string> &paths,
     for (std::size_t i = 0; i < paths.size() && i < reals.size(); ++i) {
         if (under(reals[i], allowed[kTree])) continue;
         const std::string path = paths[i][0] == '/' ? paths[i] : folder + "/" + paths[i];
-        if (kept.insert(path).second) text += text_of(identity_of(path)) + " " + path + "\n";
+        if (!kept.insert(path).second) continue;
+        // A file gone since the step's check would be kept as gone, and pass for as long as it stays so.
+        const Identity identity = identity_of(path);
+        if (identity == Identity{}) return false;
+        text += text_of(identity) + " " + path + "\n";
     }
     return write_whole(list, text);
 }

@@ -103,7 +103,7 @@ public:
     {
         for (const Record::File &file : recorded) {
             files_.push_back({file.path, file.identity, statuses_.identity_of(file.path)});
-            any_changed_ = any_changed_ || files_.back().then != files_.back().now;
+            any_changed_ = any_changed_ || changed(files_.size() - 1);
         }
     }
 
@@ -121,7 +121,11 @@ public:
         return files_.size() - 1;
     }
     const Identity &now(std::size_t place) const { return files_[place].now; }
-    bool changed(std::size_t place) const { return files_[place].then != files_[place].now; }
+    // A file that is gone, or that cannot be stated, tells nothing of what was read: it never passes.
+    bool changed(std::size_t place) const
+    {
+        return files_[place].then != files_[place].now || files_[place].now == Identity{};
+    }
     bool any_changed() const { return any_changed_; }
     std::string_view path(std::size_t place) const { return files_[place].path; }
     std::size_t size() const { return files_.size(); }
@@ -178,7 +182,8 @@ void follow_outputs(const std::string &record_file, const std::string &outputs_f
             same = read_kept_list(seen.list, named);
             for (KeptFile &file : named) {
                 seen.places.push_back(files.place_of(std::move(file.path)));
-                same = same && file.identity == files.now(seen.places.back());
+                const Identity &now = files.now(seen.places.back());
+                same = same && now != Identity{} && file.identity == now;
             }
         }
         if (same) {
