@@ -133,8 +133,11 @@ std::string follow(std::string at, const std::string &how, const std::vector<std
             step = "the link " + next + " -> " + link + " leads out of it";
             next = follow(link.rfind('/', 0) == 0 ? "" : at, step, parts_of(link), out, hops);
         }
-        if (!out.left && inside(at.empty() ? "/" : at) && !inside(next.empty() ? "/" : next))
-            out = {true, step};
+        // A walk that comes back inside, as to a root that lies in the checkout's build folder, did not lie
+        // outside for what led it out before.
+        const bool into = inside(next.empty() ? "/" : next);
+        if (!out.left && inside(at.empty() ? "/" : at) && !into) out = {true, step};
+        if (out.left && into) out = {};
         at = next;
     }
     return at;
