@@ -3,10 +3,7 @@
 #include "gcc.hpp"
 
 #include <dirent.h>
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -18,6 +15,7 @@
 
 #include "modes.hpp"
 #include "paths.hpp"
+#include "process.hpp"
 
 namespace outcome {
 
@@ -132,40 +130,6 @@ std::vector<std::pair<std::string, std::string>> states_now(const std::vector<st
     return states;
 }
 
-// What COMMAND writes on its standard error; STATUS gets how it ended, 0 for success.
-std::string said_by(const std::vector<std::string> &command, int &status)
-{
-    std::vector<char *> arguments;
-    for (const std::string &argument : command) arguments.push_back(const_cast<char *>(argument.c_str()));
-    arguments.push_back(nullptr);
-    int ends[2];
-    status = 127;
-    if (pipe(ends) != 0) return {};
-    const pid_t child = fork();
-    if (child == 0) {
-        const int nothing = open("/dev/null", O_RDWR);
-        dup2(nothing, STDIN_FILENO);
-        dup2(nothing, STDOUT_FILENO);
-        dup2(ends[1], STDERR_FILENO);
-        close(ends[0]);
-        execvp(arguments[0], arguments.data());
-        std::perror(arguments[0]);
-        _exit(127);
-    }
-    close(ends[1]);
-    std::string said;
-    char buffer[4096];
-    for (ssize_t got; (got = read(ends[0], buffer, sizeof buffer)) != 0;) {
-        if (got > 0) said.append(buffer, static_cast<std::size_t>(got));
-        if (got < 0 && errno != EINTR) break;
-    }
-    close(ends[0]);
-    int how = 0;
-    if (child > 0 && waitpid(child, &how, 0) == child)
-        status = WIFEXITED(how) ? WEXITSTATUS(how) : 128 + WTERMSIG(how);
-    return said;
-}
-
 // The rest of the line of SAID that starts with START, or "".
 std::string line_of(const std::string &said, const std::string &start)
 {
@@ -181,8 +145,8 @@ std::string line_of(const std::string &said, const std::string &start)
 bool ask(Record &record, Taken &now)
 {
     record.states = states_now(record.command);
-    int status = 0;
-    const std::string said = said_by(record.command, status);
+    std::string said;
+    const int status = run(record.command, &said);
     if (status != 0) {
         std::fprintf(stderr, "%s -v, which tells which GCC folder clang takes, failed:\n%s",
                      record.command[0].c_str(), said.c_str());

@@ -1,7 +1,4 @@
 // The checks of a compilation or a link: board-outcome runs the step, then reads the list of what it read.
-#include <fcntl.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -12,33 +9,13 @@
 #include "lists.hpp"
 #include "modes.hpp"
 #include "paths.hpp"
+#include "process.hpp"
 #include "report.hpp"
 #include "runpath.hpp"
 
 namespace outcome {
 
 namespace {
-
-// Runs COMMAND, with its standard error into the file ERRORS if one is named.
-int run(const std::vector<std::string> &command, const std::string &errors = {})
-{
-    std::vector<char *> arguments;
-    for (const std::string &argument : command) arguments.push_back(const_cast<char *>(argument.c_str()));
-    arguments.push_back(nullptr);
-    const pid_t child = fork();
-    if (child == 0) {
-        if (!errors.empty()) {
-            const int file = open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-            if (file >= 0) dup2(file, STDERR_FILENO);
-        }
-        execvp(arguments[0], arguments.data());
-        std::perror(arguments[0]);
-        _exit(127);
-    }
-    int status = 0;
-    if (child < 0 || waitpid(child, &status, 0) < 0) return 127;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-}
 
 // The index in COMMAND of OPTION's value, given as "OPTION value" or, for -MF, as "-MFvalue", which it parts
 // in two; COMMAND's size if it has none.
@@ -63,8 +40,8 @@ std::string option_of(std::vector<std::string> command, const std::string &optio
 
 // The preprocessor's -H list of what COMPILATION includes, and from where, with its -v list of the folders
 // that it searches: the same command, launcher and all, preprocessing only, without its dependency file and
-// output. LISTING is the file that holds them meanwhile.
-std::string includes_of(const std::vector<std::string> &compilation, const std::string &listing)
+// output.
+std::string includes_of(const std::vector<std::string> &compilation)
 {
     std::vector<std::string> again;
     for (std::size_t i = 0; i < compilation.size(); ++i) {
@@ -79,9 +56,8 @@ std::string includes_of(const std::vector<std::string> &compilation, const std::
         }
     }
     again.insert(again.end(), {"-E", "-H", "-v", "-o", "/dev/null"});
-    run(again, listing);
-    std::string text = read_file(listing);
-    std::remove(listing.c_str());
+    std::string text;
+    run(again, &text);
     return text;
 }
 
@@ -164,7 +140,7 @@ int compile(std::vector<std::string> command)
     std::remove(written_list.c_str());
     std::vector<std::string> reals;
     const bool fine = !failed && list_fits("Compiling " + output, depfile, headers, reals, command, "-MD -MF",
-                                           [&] { return includes_of(command, output + ".includes"); });
+                                           [&] { return includes_of(command); });
     if (fine && !own_list) {
         // Ninja would record the paths lexically normalized, which past a linked GCC folder's ".." name files
         // that do not exist, so that every build compiled everything again: it gets the real ones, each by
